@@ -1,0 +1,310 @@
+#include "cli/cli.hpp"
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#ifndef _WIN32
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
+#include "core/colour.hpp"
+#include "core/files.hpp"
+#include "core/form.hpp"
+#include "core/gbk.hpp"
+#include "core/program.hpp"
+#include "core/registry.hpp"
+#include "core/services.hpp"
+#include "core/text.hpp"
+#include "core/window.hpp"
+
+namespace qv {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvel-cli list\n"
+    "       quorvel-cli controls CAPTION\n"
+    "       quorvel-cli generate CAPTION [NAME=VALUE | click:NAME]...\n"
+    "       quorvel-cli preview CAPTION [NAME=VALUE | click:NAME]... [--open]\n"
+    "       quorvel-cli run CAPTION [NAME=VALUE | click:NAME]... [--print NAME|result|clipboard|messages]...\n"
+    "options: --dir DIR  --settings  --gbk\n";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A terminal's clipboard, message box and shell: the clipboard and the
+// messages are kept to be printed; the shell opens only with --open.
+struct TerminalServices : Clipboard, MessageBox, ShellOpen {
+    std::optional<std::string> clipboard;
+    std::vector<std::string> messages;
+    std::string lastOpened;
+    bool reallyOpen = false;
+
+    void setText(const std::string& utf8) override { clipboard = utf8; }
+    void show(const std::string& text) override { messages.push_back(text); }
+    bool open(const std::string& target) override {
+        lastOpened = target;
+        if (!reallyOpen) return true;
+#ifdef _WIN32
+        return false;
+#else
+        // xdg-open is handed the target as one argument; no shell is involved.
+        pid_t pid;
+        std::string program = "xdg-open";
+        std::vector<char*> argv{program.data(), const_cast<char*>(target.c_str()), nullptr};
+        return posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) == 0;
+#endif
+    }
+};
+
+struct Options {
+    std::string command;
+    std::string caption;
+    std::vector<std::string> actions;
+    std::vector<std::string> prints;
+    std::filesystem::path dir;
+    bool settings = false;
+    bool gbk = false;
+    bool open = false;
+};
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--dir") o.dir = pathFromText(next());
+        else if (a == "--settings") o.settings = true;
+        else if (a == "--gbk") o.gbk = true;
+        else if (a == "--open") o.open = true;
+        else if (a == "--print") o.prints.push_back(next());
+        else if (a == "--help" || a == "-h") throw UsageError("");
+        else if (startsWith(a, "--")) throw UsageError("unknown option " + a);
+        else positional.push_back(a);
+    }
+    if (positional.empty()) throw UsageError("");
+    o.command = positional[0];
+    if (o.command != "list" && o.command != "controls" && o.command != "generate" && o.command != "preview" && o.command != "run")
+        throw UsageError("unknown command " + o.command);
+    if (o.command != "list") {
+        if (positional.size() < 2) throw UsageError(o.command + " needs a window caption");
+        o.caption = positional[1];
+        o.actions.assign(positional.begin() + 2, positional.end());
+    } else if (positional.size() > 1) {
+        throw UsageError("list takes no arguments");
+    }
+    if (o.open && o.command != "preview") throw UsageError("--open is for preview");
+    if (!o.prints.empty() && o.command != "run") throw UsageError("--print is for run");
+    if (o.command == "controls" && !o.actions.empty()) throw UsageError("controls takes only a caption");
+    if (o.dir.empty()) o.dir = programFolder();
+    return o;
+}
+
+std::string names(const Window& w) {
+    std::vector<std::string> list;
+    for (const auto& c : w.controls()) list.push_back(c.decl->name);
+    return join(list, ", ");
+}
+
+std::optional<bool> parseState(const std::string& v) {
+    if (v == "真" || v == "true" || v == "1") return true;
+    if (v == "假" || v == "false" || v == "0") return false;
+    return std::nullopt;
+}
+
+struct Action {
+    bool click = false;
+    std::string name, value;
+};
+
+// Checks every action against the window before anything is done.
+std::vector<Action> parseActions(const Window& w, const std::vector<std::string>& raw) {
+    std::vector<Action> actions;
+    for (const auto& text : raw) {
+        Action a;
+        if (startsWith(text, "click:")) {
+            a.click = true;
+            a.name = text.substr(6);
+        } else {
+            size_t eq = text.find('=');
+            if (eq == std::string::npos) throw UsageError("an action is NAME=VALUE or click:NAME, not \"" + text + "\"");
+            a.name = text.substr(0, eq);
+            a.value = text.substr(eq + 1);
+        }
+        if (!w.has(a.name)) throw UsageError("window \"" + w.caption() + "\" has no control \"" + a.name + "\"; controls: " + names(w));
+        const ControlDecl& decl = *w.control(a.name).decl;
+        if (!a.click) {
+            if (startsWith(a.value, "@")) {
+                auto bytes = readFileBytes(pathFromText(a.value.substr(1)));
+                if (!bytes) throw UsageError("cannot read " + a.value.substr(1));
+                a.value = sanitizeUtf8(*bytes);
+            }
+            switch (decl.kind) {
+            case Kind::Check:
+            case Kind::Radio: {
+                auto state = parseState(a.value);
+                if (!state) throw UsageError("\"" + a.name + "\" takes 真 or 假 (true/false, 1/0), not \"" + a.value + "\"");
+                if (decl.kind == Kind::Radio && !*state && w.checked(a.name))
+                    throw UsageError("radio button \"" + a.name + "\" is unchecked by clicking another one of its group");
+                break;
+            }
+            case Kind::ColourPicker:
+                if (!parseColour(a.value)) throw UsageError("\"" + a.name + "\" takes a colour RRGGBB or r,g,b, not \"" + a.value + "\"");
+                break;
+            case Kind::Button:
+            case Kind::Label:
+                throw UsageError("\"" + a.name + "\" is a " + kindWord(decl.kind) + " and takes no value; use click:" + a.name);
+            default:
+                break;
+            }
+        }
+        actions.push_back(std::move(a));
+    }
+    return actions;
+}
+
+void perform(Window& w, const Action& a) {
+    if (a.click) {
+        w.userClick(a.name);
+        return;
+    }
+    const Control& c = w.control(a.name);
+    switch (c.decl->kind) {
+    case Kind::Edit: w.userType(a.name, a.value); break;
+    case Kind::Combo: {
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            if (c.items[i] == a.value) {
+                w.userChoose(a.name, static_cast<int>(i));
+                return;
+            }
+        }
+        w.userType(a.name, a.value);
+        break;
+    }
+    case Kind::Check:
+    case Kind::Radio:
+        if (c.checked != *parseState(a.value)) w.userClick(a.name);
+        break;
+    case Kind::ColourPicker: w.userPickColour(a.name, *parseColour(a.value)); break;
+    default: break;
+    }
+}
+
+std::string escapeLine(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '\r') out += "\\r";
+        else if (ch == '\n') out += "\\n";
+        else if (ch == '\t') out += "\\t";
+        else out += ch;
+    }
+    return out;
+}
+
+std::string stateText(const Control& c) {
+    switch (c.decl->kind) {
+    case Kind::Check:
+    case Kind::Radio: return c.checked ? "真" : "假";
+    case Kind::ColourPicker: return colourToHex(c.colour);
+    default: return escapeLine(c.text);
+    }
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool gbk = false;
+    auto print = [&](std::ostream& s, const std::string& text) { s << (gbk ? utf8ToGbk(text) : text); };
+    try {
+        Options o = parseOptions(args);
+        gbk = o.gbk;
+        const Registry& registry = windowRegistry();
+        if (o.command == "list") {
+            for (const auto& def : registry.all()) print(out, def->form.caption() + "\t" + def->form.title() + "\n");
+            return 0;
+        }
+        if (!registry.find(o.caption)) {
+            std::vector<std::string> captions;
+            for (const auto& def : registry.all()) captions.push_back(def->form.caption());
+            throw UsageError("unknown window \"" + o.caption + "\"; windows: " + join(captions, ", "));
+        }
+        TerminalServices terminal;
+        terminal.reallyOpen = o.open;
+        Program program(o.dir, Services{.clipboard = &terminal, .messages = &terminal, .shell = &terminal}, registry, o.settings);
+
+        if (o.command == "controls") {
+            Window& w = program.openWindow(o.caption);
+            for (const auto& c : w.controls()) {
+                print(out, c.decl->name + "\t" + kindWord(c.decl->kind) + "\t" + stateText(c) + "\t" + escapeLine(join(c.items, "|")) +
+                               "\t" + (c.visible ? "visible" : "hidden") + "\n");
+            }
+            return 0;
+        }
+
+        // Check the actions on a scratch copy of the window, so that nothing
+        // runs (and nothing is written) when one of them is wrong.
+        {
+            Program scratch(o.dir, Services{}, registry, false);
+            Window& probe = scratch.openWindow(o.caption);
+            parseActions(probe, o.actions);
+            if (o.command == "generate" && !probe.has(kGenerateButton))
+                throw UsageError("window \"" + o.caption + "\" has no \"" + kGenerateButton + "\" button");
+            if (o.command == "preview" && !probe.has(kPreviewButton))
+                throw UsageError("window \"" + o.caption + "\" has no \"" + kPreviewButton + "\" button");
+            for (const auto& what : o.prints) {
+                if (what != "result" && what != "clipboard" && what != "messages" && !probe.has(what))
+                    throw UsageError("nothing to print called \"" + what + "\"; use result, clipboard, messages or a control: " + names(probe));
+            }
+        }
+
+        Window& w = program.openWindow(o.caption);
+        for (const auto& action : parseActions(w, o.actions)) perform(w, action);
+
+        auto refuse = [&]() {
+            for (const auto& m : terminal.messages) print(err, m + "\n");
+            if (terminal.messages.empty()) print(err, "the window produced nothing\n");
+            return 1;
+        };
+        if (o.command == "generate") {
+            terminal.clipboard.reset();
+            terminal.messages.clear();
+            w.userClick(kGenerateButton);
+            if (!terminal.clipboard) return refuse();
+            print(out, *terminal.clipboard);
+            return 0;
+        }
+        if (o.command == "preview") {
+            terminal.lastOpened.clear();
+            terminal.messages.clear();
+            w.userClick(kPreviewButton);
+            if (terminal.lastOpened.empty()) return refuse();
+            print(out, terminal.lastOpened + "\n");
+            return 0;
+        }
+        for (const auto& what : o.prints) {
+            if (what == "result") print(out, w.state().result + "\n");
+            else if (what == "clipboard") print(out, terminal.clipboard.value_or("") + "\n");
+            else if (what == "messages") for (const auto& m : terminal.messages) print(out, m + "\n");
+            else print(out, w.control(what).decl->kind == Kind::Edit || w.control(what).decl->kind == Kind::Combo ? w.text(what) + "\n"
+                                                                                                                   : stateText(w.control(what)) + "\n");
+        }
+        return 0;
+    } catch (const UsageError& e) {
+        if (*e.what()) print(err, std::string("quorvel-cli: ") + e.what() + "\n");
+        else print(err, kUsage);
+        return 2;
+    } catch (const std::exception& e) {
+        print(err, std::string("quorvel-cli: ") + e.what() + "\n");
+        return 2;
+    }
+}
+
+}  // namespace qv

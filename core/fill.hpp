@@ -1,0 +1,52 @@
+#pragma once
+// Template filling. A template is a sequence of segments: template text,
+// which later fills search, and values, which are inserted as they stand and
+// never searched again. Pieces of template (a slide, a list item) inserted by
+// a fill are template text and stay fillable.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Template {
+public:
+    Template() = default;
+    // Template text is written with LF line ends; it is kept with CR LF, the
+    // line ends of the generated code.
+    explicit Template(std::string_view lfText);
+
+    // Replaces every occurrence of word in the template text with value.
+    Template& fill(std::string_view word, std::string_view value);
+    // Replaces the first occurrence only.
+    Template& fillOnce(std::string_view word, std::string_view value);
+    // Replaces every occurrence with a piece of template (LF line ends),
+    // which later fills search like the rest of the template.
+    Template& fillPiece(std::string_view word, std::string_view lfPiece);
+
+    // The whole text, template and values joined.
+    std::string str() const;
+
+    // Words filled so far, in order, and those of them still present in the
+    // template text (a fill that missed, or a word broken by an earlier fill).
+    const std::vector<std::string>& filledWords() const { return filledWords_; }
+    std::vector<std::string> leftoverWords() const;
+
+private:
+    struct Segment {
+        std::string text;
+        bool value;  // values are never searched
+    };
+    void replace(std::string_view word, std::string_view value, bool once, bool valueIsTemplate);
+
+    std::vector<Segment> segments_;
+    std::vector<std::string> filledWords_;
+};
+
+// Fill rules on a plain text: every occurrence (or the first) of word is
+// replaced, the inserted value is not searched again. With ignoreCase, ASCII
+// letters compare without case.
+std::string fillText(std::string_view text, std::string_view word, std::string_view value, bool once = false,
+                     bool ignoreCase = false);
+
+}  // namespace qv

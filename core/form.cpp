@@ -1,0 +1,102 @@
+#include "core/form.hpp"
+
+namespace qv {
+
+const char* kindWord(Kind kind) {
+    switch (kind) {
+    case Kind::Edit: return "edit";
+    case Kind::Combo: return "combo";
+    case Kind::Check: return "check";
+    case Kind::Radio: return "radio";
+    case Kind::ColourPicker: return "colour";
+    case Kind::Button: return "button";
+    case Kind::Label: return "label";
+    }
+    return "?";
+}
+
+Form& Form::page(std::string caption) {
+    page_ = std::move(caption);
+    group_.clear();
+    return *this;
+}
+
+Form& Form::group(std::string caption) {
+    group_ = std::move(caption);
+    return *this;
+}
+
+ControlDecl& Form::add(ControlDecl decl) {
+    decl.group = group_;
+    decl.page = page_;
+    controls_.push_back(std::move(decl));
+    return controls_.back();
+}
+
+namespace {
+ControlDecl declare(std::string name, Kind kind, std::string label) {
+    ControlDecl d;
+    d.name = std::move(name);
+    d.kind = kind;
+    d.label = std::move(label);
+    return d;
+}
+}  // namespace
+
+ControlDecl& Form::edit(std::string name, std::string label, std::string text) {
+    auto d = declare(std::move(name), Kind::Edit, std::move(label));
+    d.text = std::move(text);
+    return add(std::move(d));
+}
+
+ControlDecl& Form::multiEdit(std::string name, std::string text) {
+    auto d = declare(std::move(name), Kind::Edit, {});
+    d.text = std::move(text);
+    d.multiline = true;
+    return add(std::move(d));
+}
+
+ControlDecl& Form::combo(std::string name, std::string label, std::string text, std::vector<std::string> items) {
+    auto d = declare(std::move(name), Kind::Combo, std::move(label));
+    d.text = std::move(text);
+    d.items = std::move(items);
+    return add(std::move(d));
+}
+
+ControlDecl& Form::check(std::string name, std::string caption, bool checked) {
+    auto d = declare(std::move(name), Kind::Check, std::move(caption));
+    d.checked = checked;
+    return add(std::move(d));
+}
+
+ControlDecl& Form::radio(std::string name, std::string caption, bool checked) {
+    auto d = declare(std::move(name), Kind::Radio, std::move(caption));
+    d.checked = checked;
+    return add(std::move(d));
+}
+
+ControlDecl& Form::colourPicker(std::string name, std::string label, Colour initial) {
+    auto d = declare(std::move(name), Kind::ColourPicker, std::move(label));
+    d.colour = initial;
+    return add(std::move(d));
+}
+
+ControlDecl& Form::button(std::string name, std::string caption) {
+    std::string shown = caption.empty() ? name : std::move(caption);
+    return add(declare(std::move(name), Kind::Button, std::move(shown)));
+}
+
+ControlDecl& Form::label(std::string name, std::string text) {
+    auto d = declare(std::move(name), Kind::Label, {});
+    d.text = std::move(text);
+    return add(std::move(d));
+}
+
+void Form::outputButtons(bool withClearAddresses) {
+    group("输出");
+    button(kPreviewButton);
+    if (withClearAddresses) button(kClearButton).sameRow = true;
+    button(kGenerateButton).sameRow = true;
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#include "core/pipeline.hpp"
+
+#include "core/form.hpp"
+#include "core/preview.hpp"
+#include "core/program.hpp"
+#include "core/window.hpp"
+
+namespace qv {
+bool generate(Window& window, const Output& output) {
+    auto result = output.build(window);
+    if (!result) return false;
+    StateRecord& state = window.state();
+    state.result = result->str();
+    state.leftoverWords = result->leftoverWords();
+    if (output.save) output.save(window);
+    else window.program().settings().saveWindow(window);
+    bool previewRun = window.has(kPreviewButton) && window.tag(kPreviewButton) == kPreviewTag;
+    if (!previewRun) {
+        window.program().copyToClipboard(state.result);
+        window.program().message("代码生成并复制成功");
+    }
+    return true;
+}
+
+void preview(Window& window, const Output& output) {
+    window.setTag(kPreviewButton, kPreviewTag);
+    bool built = generate(window, output);
+    window.setTag(kPreviewButton, "");
+    if (built) showInPreviewPage(window.program(), PreviewKind::StandardShop, window.state().result);
+}
+
+void clearAddresses(Window& window, const std::vector<std::string>& boxes) {
+    for (const auto& box : boxes) window.setText(box, "");
+}
+
+void wireOutput(Window& window, Output output) {
+    auto shared = std::make_shared<Output>(std::move(output));
+    window.onClick(kGenerateButton, [shared](Window& w) { generate(w, *shared); });
+    if (shared->hasPreview && window.has(kPreviewButton)) window.onClick(kPreviewButton, [shared](Window& w) { preview(w, *shared); });
+    if (window.has(kClearButton)) window.onClick(kClearButton, [shared](Window& w) { clearAddresses(w, shared->clearList); });
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+// The generate-and-copy flow, the preview protocol and the clear-addresses
+// button that every generator window shares.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fill.hpp"
+
+namespace qv {
+
+class Window;
+
+// Builds the window's code: map choices, derive numbers, build pieces, fill.
+// Returning nothing refuses (the builder has told the user why); the result
+// text, clipboard and settings then stay as they were.
+using Build = std::function<std::optional<Template>(Window&)>;
+
+struct Output {
+    Build build;
+    std::vector<std::string> clearList;            // boxes emptied by "清空地址栏"
+    std::function<void(Window&)> save;             // default: the settings store
+    bool hasPreview = true;
+};
+
+// Rebuilds the result text, saves the form and, unless the preview tag is
+// set, copies the result and reports. False when the builder refused.
+bool generate(Window& window, const Output& output);
+// The preview protocol: a generation without copy and message, then the
+// standard shop page.
+void preview(Window& window, const Output& output);
+void clearAddresses(Window& window, const std::vector<std::string>& boxes);
+
+// Wires the output buttons that the form declares.
+void wireOutput(Window& window, Output output);
+
+}  // namespace qv

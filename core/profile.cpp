@@ -1,0 +1,183 @@
+#include "core/profile.hpp"
+
+#include "core/files.hpp"
+#include "core/gbk.hpp"
+#include "core/text.hpp"
+
+namespace qv {
+namespace {
+
+// Lowercases the ASCII letters that start a character; trail bytes of
+// double-byte characters stay as they are.
+std::string foldName(std::string_view gbk) {
+    std::string out;
+    out.reserve(gbk.size());
+    for (size_t i = 0; i < gbk.size();) {
+        size_t n = gbkCharLength(gbk, i);
+        if (n == 1) {
+            char c = gbk[i];
+            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        } else {
+            out.append(gbk.substr(i, n));
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string_view stripQuotes(std::string_view t) {
+    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) return t.substr(1, t.size() - 2);
+    return t;
+}
+
+std::string unescape(std::string_view t) {
+    std::string out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\\' && i + 1 < t.size()) {
+            char n = t[++i];
+            out += n == 'r' ? '\r' : n == 'n' ? '\n' : n == '0' ? '\0' : n;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+// Cuts GBK bytes to at most max bytes without splitting a character.
+std::string_view cutGbk(std::string_view gbk, size_t max) {
+    if (gbk.size() <= max) return gbk;
+    size_t i = 0;
+    while (i < gbk.size()) {
+        size_t n = gbkCharLength(gbk, i);
+        if (i + n > max) break;
+        i += n;
+    }
+    return gbk.substr(0, i);
+}
+
+}  // namespace
+
+ProfileFile ProfileFile::load(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    return fromBytes(bytes ? std::move(*bytes) : std::string());
+}
+
+ProfileFile ProfileFile::fromBytes(std::string bytes) {
+    ProfileFile p;
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        size_t end = rest.find_first_of("\r\n");
+        std::string_view raw = rest.substr(0, end);
+        if (end == std::string_view::npos) rest = {};
+        else rest.remove_prefix(end + ((rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1));
+        Line line{std::string(raw), {}, false};
+        std::string_view t = trimBlanks(raw);
+        if (!t.empty() && t.front() == '[') {
+            size_t close = t.find(']');
+            line.section = true;
+            line.folded = foldName(trimBlanks(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        } else if (size_t eq = t.find('='); eq != std::string_view::npos) {
+            line.folded = foldName(trimBlanks(t.substr(0, eq)));
+        }
+        p.lines_.push_back(std::move(line));
+    }
+    return p;
+}
+
+size_t ProfileFile::findSection(const std::string& foldedName) const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].section && lines_[i].folded == foldedName) return i;
+    return std::string::npos;
+}
+
+size_t ProfileFile::findKey(size_t sectionLine, const std::string& foldedKey) const {
+    for (size_t i = sectionLine + 1; i < lines_.size() && !lines_[i].section; ++i)
+        if (!lines_[i].folded.empty() && lines_[i].folded == foldedKey) return i;
+    return std::string::npos;
+}
+
+std::optional<std::string> ProfileFile::get(std::string_view section, std::string_view key) const {
+    size_t s = findSection(foldName(utf8ToGbk(section)));
+    if (s == std::string::npos) return std::nullopt;
+    size_t k = findKey(s, foldName(utf8ToGbk(key)));
+    if (k == std::string::npos) return std::nullopt;
+    std::string_view raw = lines_[k].raw;
+    std::string_view value = stripQuotes(trimBlanks(raw.substr(raw.find('=') + 1)));
+    if (startsWith(value, kEscapeMark)) return unescape(gbkToUtf8(value.substr(kEscapeMark.size())));
+    return gbkToUtf8(cutGbk(value, kMaxPlainValueBytes));
+}
+
+std::string ProfileFile::get(std::string_view section, std::string_view key, std::string_view fallback) const {
+    auto value = get(section, key);
+    return value ? *value : std::string(fallback);
+}
+
+std::string ProfileFile::encodeValue(std::string_view value) {
+    bool escape = value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
+                  startsWith(value, kEscapeMark) ||
+                  (value.size() > kMaxPlainValueBytes && utf8ToGbk(value).size() > kMaxPlainValueBytes);
+    if (escape) {
+        std::string out = "\"";
+        out += kEscapeMark;
+        for (char c : value) {
+            if (c == '\\') out += "\\\\";
+            else if (c == '\r') out += "\\r";
+            else if (c == '\n') out += "\\n";
+            else if (c == '\0') out += "\\0";
+            else out += c;
+        }
+        out += '"';
+        return out;
+    }
+    bool blanks = !value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t');
+    bool quoted = stripQuotes(value).size() != value.size();
+    if (blanks || quoted) return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
+std::string ProfileFile::decodeValue(std::string_view raw) {
+    std::string_view value = stripQuotes(trimBlanks(raw));
+    if (startsWith(value, kEscapeMark)) return unescape(value.substr(kEscapeMark.size()));
+    return std::string(value);
+}
+
+void ProfileFile::set(std::string_view section, std::string_view key, std::string_view value) {
+    std::string gbkSection = utf8ToGbk(section);
+    std::string gbkKey = utf8ToGbk(key);
+    Line keyLine{gbkKey + "=" + utf8ToGbk(encodeValue(value)), foldName(trimBlanks(gbkKey)), false};
+    std::string foldedSection = foldName(trimBlanks(gbkSection));
+    size_t s = findSection(foldedSection);
+    if (s == std::string::npos) {
+        lines_.push_back({"[" + gbkSection + "]", foldedSection, true});
+        lines_.push_back(std::move(keyLine));
+        return;
+    }
+    size_t k = findKey(s, keyLine.folded);
+    if (k != std::string::npos) {
+        lines_[k] = std::move(keyLine);
+        return;
+    }
+    size_t insertAt = s + 1;
+    for (size_t i = s + 1; i < lines_.size() && !lines_[i].section; ++i)
+        if (!trimBlanks(lines_[i].raw).empty()) insertAt = i + 1;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
+}
+
+std::string ProfileFile::bytes() const {
+    std::string out;
+    size_t total = 0;
+    for (const auto& line : lines_) total += line.raw.size() + 2;
+    out.reserve(total);
+    for (const auto& line : lines_) {
+        out += line.raw;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool ProfileFile::save(const std::filesystem::path& path, std::string* error) const {
+    return writeFileAtomically(path, bytes(), true, error);
+}
+
+}  // namespace qv

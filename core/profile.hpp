@@ -1,0 +1,54 @@
+#pragma once
+// The settings file: an INI file in GBK with the rules of the Windows
+// profile functions (section and key names compare without ASCII case,
+// blanks around values are dropped, a value wholly in quotes loses them, a
+// plain value reads at most 10239 bytes).
+//
+// Values are written so that every text comes back exactly: a value with
+// surrounding blanks or surrounding quotes is written in quotes, and a value
+// with line breaks (or longer than a plain value may be, or starting with
+// the escape mark) is written quoted, after the escape mark, with "\\",
+// "\r" and "\n" escaped. No value can start a new key or section.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class ProfileFile {
+public:
+    static constexpr size_t kMaxPlainValueBytes = 10239;
+    static constexpr std::string_view kEscapeMark = "\x1b";
+
+    ProfileFile() = default;
+    // Reads what it can; a missing or unreadable file is an empty profile.
+    static ProfileFile load(const std::filesystem::path& path);
+    static ProfileFile fromBytes(std::string bytes);
+
+    std::optional<std::string> get(std::string_view section, std::string_view key) const;
+    std::string get(std::string_view section, std::string_view key, std::string_view fallback) const;
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string bytes() const;
+    bool save(const std::filesystem::path& path, std::string* error = nullptr) const;
+
+    // The text written after "key=" for a value, and the value read back
+    // from the text after "=" (both UTF-8).
+    static std::string encodeValue(std::string_view value);
+    static std::string decodeValue(std::string_view raw);
+
+private:
+    struct Line {
+        std::string raw;     // GBK bytes as in the file, without the line end
+        std::string folded;  // section or key name folded for comparison (empty when neither)
+        bool section = false;
+    };
+    size_t findSection(const std::string& foldedName) const;  // index of the section line, or npos
+    size_t findKey(size_t sectionLine, const std::string& foldedKey) const;
+
+    std::vector<Line> lines_;
+};
+
+}  // namespace qv

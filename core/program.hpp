@@ -1,0 +1,62 @@
+#pragma once
+// What the whole program shares: its folder, the platform services, the
+// settings store, one state record per generator window, and the windows
+// that are open (one copy each).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/services.hpp"
+#include "core/settings.hpp"
+#include "core/state.hpp"
+
+namespace qv {
+
+class Registry;
+class Window;
+
+class Program {
+public:
+    Program(std::filesystem::path dir, Services services, const Registry& registry, bool settingsEnabled = true);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path filesDir() const;
+    Services& services() { return services_; }
+    const Registry& registry() const { return registry_; }
+    const SettingsStore& settings() const { return settings_; }
+    StateRecord& state(const std::string& caption) { return states_[caption]; }
+
+    // Opens a generator window: creates it and raises its created event, or,
+    // when it is open already, returns the open one untouched. created tells
+    // which happened. Throws std::out_of_range for an unknown caption.
+    Window& openWindow(const std::string& caption, bool* created = nullptr);
+    Window* findOpen(const std::string& caption);
+    // Destroys the window's controls; its state record stays.
+    void closeWindow(const std::string& caption);
+    size_t openCount() const { return open_.size(); }
+
+    // Services used by handlers; each copes with a missing service.
+    void message(const std::string& text);
+    void copyToClipboard(const std::string& text);
+    // Opens a web address (http or https only) or one of the program's own
+    // pages in the default handler; anything else is refused with a message.
+    bool openExternal(const std::string& target);
+    bool isSafeToOpen(const std::string& target) const;
+
+private:
+    std::filesystem::path dir_;
+    Services services_;
+    const Registry& registry_;
+    SettingsStore settings_;
+    std::map<std::string, StateRecord> states_;
+    std::map<std::string, std::unique_ptr<Window>> open_;
+};
+
+// Deletes the settings file and tells the user how it went.
+void resetSettings(Program& program);
+
+}  // namespace qv

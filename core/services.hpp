@@ -1,0 +1,64 @@
+#pragma once
+// The platform services the windows use. The desktop implements them with
+// Qt and libcurl, the command line with what a terminal has; tests use
+// recording fakes of their own.
+#include <optional>
+#include <string>
+
+namespace qv {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const std::string& utf8) = 0;
+};
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    // A message box titled "信息：" with one OK button.
+    virtual void show(const std::string& text) = 0;
+};
+
+class ShellOpen {
+public:
+    virtual ~ShellOpen() = default;
+    // Hands a web address or a local file to the system's default handler
+    // without waiting. Only called with targets that isSafeToOpen accepts.
+    virtual bool open(const std::string& target) = 0;
+};
+
+class HttpGet {
+public:
+    virtual ~HttpGet() = default;
+    // The body of a plain GET, empty on any failure.
+    virtual std::string get(const std::string& url) = 0;
+};
+
+class SaveDialog {
+public:
+    virtual ~SaveDialog() = default;
+    // The chosen path, nothing when cancelled.
+    virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName) = 0;
+};
+
+struct ScreenSize {
+    int width = 1920, height = 1080;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual ScreenSize size() = 0;
+};
+
+struct Services {
+    Clipboard* clipboard = nullptr;
+    MessageBox* messages = nullptr;
+    ShellOpen* shell = nullptr;
+    HttpGet* http = nullptr;
+    SaveDialog* saveDialog = nullptr;
+    Screen* screen = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+#include "core/text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace qv {
+
+std::string fullWidthToAscii(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        // U+FF01..U+FF5E are EF BC 81..EF BC BF and EF BD 80..EF BD 9E in UTF-8.
+        if (c == 0xEF && i + 2 < text.size()) {
+            auto b1 = static_cast<unsigned char>(text[i + 1]);
+            auto b2 = static_cast<unsigned char>(text[i + 2]);
+            unsigned cp = ((c & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && cp >= 0xFF01 && cp <= 0xFF5E) {
+                out += static_cast<char>(cp - 0xFF01 + 0x21);
+                i += 3;
+                continue;
+            }
+        }
+        // U+3000 ideographic space is E3 80 80.
+        if (c == 0xE3 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+            static_cast<unsigned char>(text[i + 2]) == 0x80) {
+            out += ' ';
+            i += 3;
+            continue;
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+double textToNumber(std::string_view text) {
+    std::string ascii = fullWidthToAscii(text);
+    size_t i = 0;
+    auto isSpace = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; };
+    auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    while (i < ascii.size() && isSpace(ascii[i])) ++i;
+    size_t start = i;
+    if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < ascii.size() && isDigit(ascii[i])) ++i, ++digits;
+    if (i < ascii.size() && ascii[i] == '.') {
+        ++i;
+        while (i < ascii.size() && isDigit(ascii[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    size_t end = i;
+    if (i < ascii.size() && (ascii[i] == 'e' || ascii[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < ascii.size() && (ascii[j] == '+' || ascii[j] == '-')) ++j;
+        size_t expDigits = 0;
+        while (j < ascii.size() && isDigit(ascii[j])) ++j, ++expDigits;
+        if (expDigits > 0) end = j;
+    }
+    // from_chars ignores the locale (the desktop sets one) and takes no '+'.
+    const char* first = ascii.data() + start;
+    bool negative = *first == '-';
+    if (*first == '+' || *first == '-') ++first;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(first, ascii.data() + end, value);
+    if (ec == std::errc::result_out_of_range) {
+        std::string_view digitsPart(first, static_cast<size_t>(ascii.data() + end - first));
+        size_t e = digitsPart.find_first_of("eE");
+        bool tiny = e != std::string_view::npos && e + 1 < digitsPart.size() && digitsPart[e + 1] == '-';
+        value = tiny ? 0.0 : HUGE_VAL;
+    }
+    (void)ptr;
+    return negative ? -value : value;
+}
+
+std::string numberToText(double value) {
+    if (std::isnan(value)) return "0";
+    if (value == 0) return "0";  // also turns -0 into 0
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.13g", value);
+    return buffer;
+}
+
+double roundToWhole(double value) {
+    if (!std::isfinite(value)) return value;
+    double magnitude = std::fabs(value) + 1e-12;
+    double whole = std::floor(magnitude);
+    if (magnitude - whole >= 0.5) whole += 1;
+    return value < 0 ? -whole : whole;
+}
+
+std::string lfToCrlf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+    return text.substr(b, e - b);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// Number and text helpers shared by every generator window.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Reads the leading decimal number of a box's text. Full-width ASCII forms
+// count as their ASCII characters; a text without a leading number gives 0.
+double textToNumber(std::string_view text);
+
+// Shortest text of the value with at most 13 significant digits
+// ("960", "960.5", "-10", "1e+13").
+std::string numberToText(double value);
+
+// Nearest whole number, halves away from zero (1e-12 is added to the
+// magnitude first so that 2.4999999999999 style values of halves round up).
+double roundToWhole(double value);
+
+// Turns the full-width ASCII forms (U+FF01..U+FF5E) and the ideographic
+// space into their ASCII characters; everything else stays.
+std::string fullWidthToAscii(std::string_view text);
+
+// Every lone LF becomes CR LF; existing CR LF pairs stay as they are.
+std::string lfToCrlf(std::string_view text);
+
+// Blanks (space and tab) removed from both ends.
+std::string_view trimBlanks(std::string_view text);
+
+bool startsWith(std::string_view text, std::string_view prefix);
+std::string join(const std::vector<std::string>& parts, std::string_view separator);
+
+}  // namespace qv

@@ -1,0 +1,111 @@
+#pragma once
+// A live generator window: the properties of its controls and the events a
+// user raises on them. Setting a property from code raises no event; only
+// the user* calls (a person at the desktop, the command line or a test
+// acting as one) do.
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/form.hpp"
+#include "core/state.hpp"
+
+namespace qv {
+
+class Program;
+struct WindowDef;
+
+enum class Event { Created, Clicked, ItemChosen, GotFocus, TextChanged, DoubleClicked, MouseMoved, ColourChanged };
+
+struct Control {
+    const ControlDecl* decl;
+    std::string text;
+    bool checked = false;
+    bool visible = true;
+    bool enabled = true;
+    int current = -1;
+    std::vector<std::string> items;
+    std::string tag;
+    Colour colour;
+};
+
+class UnknownControl : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Window {
+public:
+    using Handler = std::function<void(Window&)>;
+    using Observer = std::function<void(const std::string& controlName)>;
+
+    Window(const WindowDef& def, Program& program);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const Form& form() const;
+    const std::string& caption() const;
+    Program& program() { return program_; }
+    StateRecord& state() { return state_; }
+
+    bool has(const std::string& name) const;
+    Control& control(const std::string& name);
+    const Control& control(const std::string& name) const;
+    std::vector<Control>& controls() { return controls_; }
+    const std::vector<Control>& controls() const { return controls_; }
+
+    // Properties (no events).
+    const std::string& text(const std::string& name) const { return control(name).text; }
+    void setText(const std::string& name, std::string text);
+    bool checked(const std::string& name) const { return control(name).checked; }
+    void setChecked(const std::string& name, bool checked);
+    bool visible(const std::string& name) const { return control(name).visible; }
+    void setVisible(const std::string& name, bool visible);
+    void setEnabled(const std::string& name, bool enabled);
+    int current(const std::string& name) const { return control(name).current; }
+    void setCurrent(const std::string& name, int index);
+    void setItems(const std::string& name, std::vector<std::string> items);
+    const std::string& tag(const std::string& name) const { return control(name).tag; }
+    void setTag(const std::string& name, std::string tag);
+    Colour colour(const std::string& name) const { return control(name).colour; }
+    void setColour(const std::string& name, Colour colour);
+
+    // Handlers.
+    void on(const std::string& name, Event event, Handler handler);
+    void onCreated(Handler handler) { on({}, Event::Created, std::move(handler)); }
+    void onClick(const std::string& name, Handler handler) { on(name, Event::Clicked, std::move(handler)); }
+    void onChoose(const std::string& name, Handler handler) { on(name, Event::ItemChosen, std::move(handler)); }
+
+    // User actions: change the property as a person would, then raise the event.
+    void open();  // the created event
+    void userType(const std::string& name, std::string text);
+    void userChoose(const std::string& name, int index);
+    void userClick(const std::string& name);
+    void userFocus(const std::string& name);
+    void userDoubleClick(const std::string& name);
+    void userMouseMove(const std::string& name);
+    void userPickColour(const std::string& name, Colour colour);
+    void raise(const std::string& name, Event event);
+
+    // The desktop mirrors property changes into widgets.
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Asked to take the keyboard focus (a handler focusing a box).
+    void focus(const std::string& name);
+    const std::string& focusRequest() const { return focusRequest_; }
+
+private:
+    void changed(const std::string& name);
+
+    const WindowDef& def_;
+    Program& program_;
+    StateRecord& state_;
+    std::vector<Control> controls_;
+    std::map<std::string, size_t> index_;
+    std::map<std::pair<std::string, Event>, std::vector<Handler>> handlers_;
+    Observer observer_;
+    std::string focusRequest_;
+};
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+// The registry of every generator window. A new window family adds its
+// register call here.
+#include "core/registry.hpp"
+#include "modules/fullscreen/fullscreen.hpp"
+
+namespace qv {
+
+const Registry& windowRegistry() {
+    static const Registry registry = [] {
+        Registry r;
+        registerFullscreenWindows(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace qv
