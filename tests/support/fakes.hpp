@@ -1,0 +1,65 @@
+#pragma once
+// Recording fakes of the platform services and a program folder in a
+// temporary directory, for driving windows as a user would.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/program.hpp"
+#include "core/registry.hpp"
+#include "core/services.hpp"
+#include "core/window.hpp"
+
+namespace qv::test {
+
+struct FakeServices : Clipboard, MessageBox, ShellOpen, HttpGet, SaveDialog, Screen {
+    std::vector<std::string> clipboardTexts;
+    std::vector<std::string> messages;
+    std::vector<std::string> opened;
+    std::vector<std::string> httpRequests;
+    std::string httpBody;
+    std::optional<std::string> savePath;
+    ScreenSize screen{1920, 1080};
+
+    void setText(const std::string& utf8) override { clipboardTexts.push_back(utf8); }
+    void show(const std::string& text) override { messages.push_back(text); }
+    bool open(const std::string& target) override {
+        opened.push_back(target);
+        return true;
+    }
+    std::string get(const std::string& url) override {
+        httpRequests.push_back(url);
+        return httpBody;
+    }
+    std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return savePath; }
+    ScreenSize size() override { return screen; }
+
+    Services services() { return {this, this, this, this, this, this}; }
+};
+
+// A fresh program folder (deleted afterwards) with the services faked.
+class TempProgram {
+public:
+    explicit TempProgram(bool settings = true, const Registry& registry = windowRegistry());
+    ~TempProgram();
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path settingsFile() const;
+    FakeServices& fakes() { return fakes_; }
+    Program& program() { return *program_; }
+    Window& open(const std::string& caption) { return program_->openWindow(caption); }
+    // Writes a page into files/ (UTF-8 text, stored as GBK with CR LF).
+    void writePage(const std::string& name, const std::string& utf8Text);
+
+private:
+    std::filesystem::path dir_;
+    FakeServices fakes_;
+    std::unique_ptr<Program> program_;
+};
+
+// The whole file as UTF-8 text (it is stored as GBK).
+std::string readGbkFile(const std::filesystem::path& path);
+
+}  // namespace qv::test
