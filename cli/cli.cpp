@@ -238,7 +238,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         TerminalServices terminal;
         terminal.reallyOpen = o.open;
-        Program program(o.dir, Services{.clipboard = &terminal, .messages = &terminal, .shell = &terminal}, registry, o.settings);
+        Services services;
+        services.clipboard = &terminal;
+        services.messages = &terminal;
+        services.shell = &terminal;
+        Program program(o.dir, services, registry, o.settings);
 
         if (o.command == "controls") {
             Window& w = program.openWindow(o.caption);

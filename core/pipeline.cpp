@@ -33,6 +33,13 @@ void clearAddresses(Window& window, const std::vector<std::string>& boxes) {
     for (const auto& box : boxes) window.setText(box, "");
 }
 
+void wireOutput(Window& window, Build build, std::vector<std::string> clearList) {
+    Output output;
+    output.build = std::move(build);
+    output.clearList = std::move(clearList);
+    wireOutput(window, std::move(output));
+}
+
 void wireOutput(Window& window, Output output) {
     auto shared = std::make_shared<Output>(std::move(output));
     window.onClick(kGenerateButton, [shared](Window& w) { generate(w, *shared); });

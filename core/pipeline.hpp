@@ -34,5 +34,6 @@ void clearAddresses(Window& window, const std::vector<std::string>& boxes);
 
 // Wires the output buttons that the form declares.
 void wireOutput(Window& window, Output output);
+void wireOutput(Window& window, Build build, std::vector<std::string> clearList = {});
 
 }  // namespace qv

@@ -95,7 +95,7 @@ void wire(Window& w) {
     showWhileChosen(w, "下间距组合框", {"下间距编辑框", "下间距标签"}, "自定义", true);
     showWhileChecked(w, "启用选择框", {"背景图编辑框"});
     w.onClick("清空代码", [](Window& win) { win.setText("自定义代码编辑框", ""); });
-    wireOutput(w, {.build = build});
+    wireOutput(w, build);
 }
 
 }  // namespace

@@ -59,9 +59,11 @@ void wire(Window& w) {
     });
     for (const char* button : {"查看教程1", "查看教程2"})
         w.onClick(button, [](Window& win) { win.program().openExternal(kFixedBackgroundTutorial); });
-    wireOutput(w, {.build = build,
-                   .save = [](Window& win) { win.program().settings().write(kSection, kKey, win.text("图片编辑框")); },
-                   .hasPreview = false});
+    Output output;
+    output.build = build;
+    output.save = [](Window& win) { win.program().settings().write(kSection, kKey, win.text("图片编辑框")); };
+    output.hasPreview = false;
+    wireOutput(w, std::move(output));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void wire(Window& w) {
         win.setVisible("背景图片编辑框", on);
         if (!on) win.setText("背景图片编辑框", "");
     });
-    wireOutput(w, {.build = build, .clearList = {"图片编辑框", "链接编辑框", "背景图片编辑框"}});
+    wireOutput(w, build, {"图片编辑框", "链接编辑框", "背景图片编辑框"});
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void wire(Window& w) {
     showWhileChosen(w, "上间距组合框", {"上间距编辑框"}, "自定义", true);
     showWhileChosen(w, "下间距组合框", {"下间距编辑框"}, "自定义", true);
     showWhileChecked(w, "启用", {"图定背景图编辑框"});
-    wireOutput(w, {.build = build, .clearList = {"视频地址编辑框", "背景图片编辑框", "图定背景图编辑框"}});
+    wireOutput(w, build, {"视频地址编辑框", "背景图片编辑框", "图定背景图编辑框"});
 }
 
 }  // namespace
