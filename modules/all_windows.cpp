@@ -1,5 +1,5 @@
 // The registry of every generator window. A new window family adds its
-// register call here.
+// register call here. Before adding a family, read docs/DEVELOPING.md.
 #include "core/registry.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
 
