@@ -1,0 +1,78 @@
+// Offline stand-ins for the pictures generated code points at. The sample
+// addresses live on the marketplace's servers, which a test never reaches:
+// every http(s) picture is answered with a drawing of our own, sized from
+// the markup that asks for it.
+
+function hash(text) {
+  let h = 2166136261;
+  for (let i = 0; i < text.length; i++) {
+    h ^= text.charCodeAt(i);
+    h = Math.imul(h, 16777619);
+  }
+  return h >>> 0;
+}
+
+function attr(tag, name) {
+  const m = new RegExp(`\\b${name}\\s*=\\s*["']?([^"'\\s>]+)`, 'i').exec(tag);
+  return m ? m[1] : '';
+}
+
+// Reads <img> tags: their own width and height, and whether they sit in a
+// prev / next arrow.
+export function pictureHints(html) {
+  const hints = new Map();
+  const re = /<img\b[^>]*>/gi;
+  let m;
+  while ((m = re.exec(html))) {
+    const tag = m[0];
+    const src = attr(tag, 'src');
+    if (!/^https?:/i.test(src)) continue;
+    const before = html.slice(Math.max(0, m.index - 200), m.index);
+    const arrow = /class="[^"]*\bprev\b[^"]*"[^<]*$/.test(before) ? 'left'
+      : /class="[^"]*\bnext\b[^"]*"[^<]*$/.test(before) ? 'right' : null;
+    hints.set(src, {
+      width: parseInt(attr(tag, 'width'), 10) || null,
+      height: parseInt(attr(tag, 'height'), 10) || null,
+      arrow,
+    });
+  }
+  return hints;
+}
+
+const PALETTE = [
+  ['#e9e4da', '#c9bda8', '#8a7b64'],
+  ['#dfe7ea', '#a9bfc7', '#5d7882'],
+  ['#ebe2e6', '#c9b0bb', '#7e5d6c'],
+  ['#e4e9de', '#b6c3a4', '#67775a'],
+  ['#e6e3ee', '#b7b1cc', '#635b80'],
+];
+
+function arrowSvg(direction) {
+  const path = direction === 'left' ? 'M30 22 L16 45 L30 68' : 'M18 22 L32 45 L18 68';
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="48" height="90" viewBox="0 0 48 90">`
+    + `<rect width="48" height="90" rx="6" fill="#000" fill-opacity="0.35"/>`
+    + `<path d="${path}" fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/></svg>`;
+}
+
+function pictureSvg(url, width, height) {
+  const [light, mid, dark] = PALETTE[hash(url) % PALETTE.length];
+  const name = decodeURIComponent(url.split(/[?#]/)[0].split('/').pop() || 'picture')
+    .replace(/[<>&"]/g, '');
+  const r = Math.round(Math.min(width, height) * 0.42);
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">`
+    + `<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="${light}"/><stop offset="1" stop-color="${mid}"/></linearGradient></defs>`
+    + `<rect width="${width}" height="${height}" fill="url(#g)"/>`
+    + `<circle cx="${Math.round(width * 0.72)}" cy="${Math.round(height * 0.45)}" r="${r}" fill="#fff" fill-opacity="0.28"/>`
+    + `<circle cx="${Math.round(width * 0.22)}" cy="${Math.round(height * 0.9)}" r="${Math.round(r * 0.7)}" fill="#fff" fill-opacity="0.18"/>`
+    + `<text x="50%" y="50%" text-anchor="middle" dominant-baseline="middle" fill="${dark}" `
+    + `font-family="sans-serif" font-size="${Math.max(12, Math.round(height / 18))}" letter-spacing="2">`
+    + `${name} \u00b7 ${width}\u00d7${height}</text></svg>`;
+}
+
+// A page picture as an SVG text (backgrounds default to 1920 x 1080).
+export function pictureFor(url, hint) {
+  if (hint && hint.arrow) return arrowSvg(hint.arrow);
+  const width = (hint && hint.width) || 1920;
+  const height = (hint && hint.height) || (hint ? 500 : 1080);
+  return pictureSvg(url, width, height);
+}
