@@ -1,0 +1,79 @@
+// What a shopper sees, read from the page. Each function runs in the page
+// (page.evaluate) and must not use anything from this module's scope.
+
+// Indices of the panels of a switchable widget that are on screen: shown,
+// not transparent, and at least half inside their clipping box.
+export function shownPanels(widget) {
+  const content = widget.getElementsByClassName('ks-switchable-content')[0];
+  if (!content) return [];
+  let clip = content.parentElement;
+  while (clip && clip !== document.body) {
+    const s = getComputedStyle(clip);
+    if (s.overflow === 'hidden' || s.overflowX === 'hidden') break;
+    clip = clip.parentElement;
+  }
+  const box = clip && clip !== document.body ? clip.getBoundingClientRect() : null;
+  return [...content.children].map((panel, i) => {
+    const style = getComputedStyle(panel);
+    if (style.display === 'none' || style.visibility === 'hidden') return -1;
+    let opacity = 1;
+    for (let e = panel; e; e = e.parentElement) opacity *= Number(getComputedStyle(e).opacity);
+    if (opacity < 0.05) return -1;
+    if (!box) return i;
+    const r = panel.getBoundingClientRect();
+    const w = Math.max(0, Math.min(r.right, box.right) - Math.max(r.left, box.left));
+    const h = Math.max(0, Math.min(r.bottom, box.bottom) - Math.max(r.top, box.top));
+    return r.width * r.height > 0 && w * h >= 0.5 * r.width * r.height ? i : -1;
+  }).filter((i) => i >= 0);
+}
+
+// The widest block of a full-width module (the first footer-more-trigger
+// pair on the page) and the width of the page.
+export function fullWidthBox() {
+  const inner = document.querySelector('.footer-more-trigger .footer-more-trigger');
+  if (!inner) return null;
+  let best = null;
+  let level = [...inner.children];
+  for (let depth = 0; depth < 4 && level.length; depth++) {
+    for (const el of level) {
+      const r = el.getBoundingClientRect();
+      if (!best || r.width > best.width) best = { left: r.left, right: r.right, width: r.width, top: r.top, height: r.height };
+    }
+    level = level.flatMap((el) => [...el.children]);
+  }
+  return best && { ...best, page: document.documentElement.clientWidth, scrollWidth: document.documentElement.scrollWidth };
+}
+
+// Where an element is and whether it is the one seen at its own centre.
+export function seenBox(el) {
+  const r = el.getBoundingClientRect();
+  const shown = getComputedStyle(el).display !== 'none' && r.width > 0 && r.height > 0;
+  const hit = shown ? document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) : null;
+  return { shown, onTop: !!hit && (hit === el || el.contains(hit)), left: r.left, top: r.top, width: r.width, height: r.height,
+    cx: r.left + r.width / 2, cy: r.top + r.height / 2 };
+}
+
+// The countdown units shown by a Countdown widget, as seconds left, and
+// whether its running and ended parts are visible.
+export function countdownState(widget) {
+  const cfg = JSON.parse(widget.getAttribute('data-widget-config').replace(/'/g, '"'));
+  const units = Object.assign({ d: '.ks-d', h: '.ks-h', m: '.ks-m', s: '.ks-s' }, cfg.timeUnitCls);
+  const seen = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+  const run = [...widget.querySelectorAll(cfg.timeRunCls || '.ks-countdown-run')];
+  const end = [...widget.querySelectorAll(cfg.timeEndCls || '.ks-countdown-end')];
+  const value = (sel) => {
+    const el = [...widget.querySelectorAll(sel)].find(seen) || widget.querySelector(sel);
+    return el ? Number(el.textContent.trim()) : 0;
+  };
+  const texts = Object.fromEntries(['d', 'h', 'm', 's'].map((u) => {
+    const el = widget.querySelector(units[u]);
+    return [u, el ? el.textContent.trim() : null];
+  }));
+  return {
+    left: value(units.d) * 86400 + value(units.h) * 3600 + value(units.m) * 60 + value(units.s),
+    texts,
+    runShown: run.some(seen),
+    endShown: end.some(seen),
+    endCount: end.length,
+  };
+}

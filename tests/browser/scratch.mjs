@@ -1,0 +1,11 @@
+import { launch, openPage } from './lib/browser.js';
+import { copyFilesDir, writePreview, readFixture } from './lib/pages.js';
+const [kind, fixture, out] = process.argv.slice(2);
+const dir = copyFilesDir();
+const file = writePreview(dir, kind, fixture ? readFixture(fixture) : '');
+const b = await launch();
+const { page, report } = await openPage(b, file);
+await page.waitForTimeout(300);
+await page.screenshot({ path: out, fullPage: true });
+console.log(JSON.stringify(report), await page.evaluate(() => JSON.stringify(window.QuorvelWidgets && window.QuorvelWidgets.last)));
+await b.close();

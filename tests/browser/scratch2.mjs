@@ -1,0 +1,12 @@
+import { launch } from './lib/browser.js';
+const b = await launch();
+const p = await b.newPage();
+const T0 = new Date('2015-12-11T23:58:30+08:00').getTime();
+await p.clock.install({ time: T0 - 1000 });
+await p.clock.pauseAt(T0);
+await p.setContent('<p>x</p><script>window.n=0; setInterval(()=>n++, 100); window.t0=Date.now();</script>');
+await new Promise(r => setTimeout(r, 500));
+console.log(await p.evaluate(() => [n, Date.now() - t0]));
+await p.clock.runFor(1000);
+console.log(await p.evaluate(() => [n, Date.now() - t0]));
+await b.close();

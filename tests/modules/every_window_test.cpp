@@ -1,0 +1,65 @@
+// Every registered window, generated with its form defaults: nothing of its
+// template is left unfilled, the code is well-formed HTML, and every widget
+// configuration is what the shop page's script can read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/fill.hpp"
+#include "core/form.hpp"
+#include "core/text.hpp"
+#include "tests/support/fakes.hpp"
+#include "tests/support/html.hpp"
+
+namespace qv::test {
+namespace {
+
+class EveryWindow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryWindow, DefaultsGiveWellFormedCode) {
+    TempProgram temp(false);
+    Window& w = temp.open(GetParam());
+    if (!w.has(kGenerateButton)) GTEST_SKIP() << "a tool without generation";
+    w.userClick(kGenerateButton);
+
+    ASSERT_FALSE(temp.fakes().clipboardTexts.empty()) << "nothing copied; messages: " << testing::PrintToString(temp.fakes().messages);
+    const std::string& code = temp.fakes().clipboardTexts.back();
+    EXPECT_EQ(code, w.state().result);
+    EXPECT_FALSE(code.empty());
+    EXPECT_TRUE(w.state().leftoverWords.empty()) << "unfilled: " << testing::PrintToString(w.state().leftoverWords);
+    EXPECT_EQ(htmlParseErrors(code), 0) << code;
+    EXPECT_EQ(lfToCrlf(code), code) << "line ends are CR LF";
+
+    for (const auto& element : htmlElements(code)) {
+        std::string config = element.attribute("data-widget-config");
+        if (config.empty()) continue;
+        std::string json = fillText(config, "'", "\"");
+        EXPECT_TRUE(isValidJson(json)) << element.attribute("data-widget-type") << ": " << config;
+    }
+}
+
+std::vector<std::string> captions() {
+    std::vector<std::string> out;
+    for (const auto& def : windowRegistry().all()) out.push_back(def->form.caption());
+    return out;
+}
+
+// Test names are ASCII: the window's position in the registry.
+INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(captions()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "window" + std::to_string(info.index); });
+
+TEST(Registry, CaptionsAndTitlesAreFilled) {
+    ASSERT_FALSE(windowRegistry().all().empty());
+    for (const auto& def : windowRegistry().all()) {
+        EXPECT_FALSE(def->form.caption().empty());
+        EXPECT_NE(def->form.title().find("Quorvel"), std::string::npos) << def->form.caption();
+        std::vector<std::string> names;
+        for (const auto& c : def->form.controls()) {
+            EXPECT_EQ(std::count(names.begin(), names.end(), c.name), 0) << def->form.caption() << " repeats " << c.name;
+            names.push_back(c.name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
