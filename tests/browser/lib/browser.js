@@ -8,7 +8,7 @@ import { fromGbk } from './pages.js';
 export const CHROMIUM = process.env.QUORVEL_CHROMIUM || '/usr/bin/chromium';
 
 export function chromiumMissing() {
-  return fs.existsSync(CHROMIUM) ? null : `${CHROMIUM} not found (apt-get install -y chromium)`;
+  return fs.existsSync(CHROMIUM) ? false : `${CHROMIUM} not found (apt-get install -y chromium)`;
 }
 
 export function launch() {
@@ -25,9 +25,10 @@ export function launch() {
 export const VIEWPORT = { width: 1920, height: 900 };
 
 // Opens a preview page file. Pictures on the web are answered with local
-// drawings, everything else off this machine is refused. `clock` installs
-// the fake clock at that time before the page loads (tests then move time
-// with page.clock). Returns the page and what it reported.
+// drawings, everything else off this machine is refused. `clock` (ms since
+// the epoch) stops the page's clock at that time before the page loads;
+// tests then move time with page.clock.runFor. Returns the page and what it
+// reported.
 export async function openPage(browser, file, { clock, viewport = VIEWPORT } = {}) {
   const context = await browser.newContext({ viewport, timezoneId: 'Asia/Shanghai', locale: 'zh-CN' });
   const hints = pictureHints(fromGbk(fs.readFileSync(file)));
@@ -46,7 +47,10 @@ export async function openPage(browser, file, { clock, viewport = VIEWPORT } = {
     report.console.push(`${m.type()}: ${m.text()}`);
     if (m.type() === 'warning' && m.text().startsWith('[Quorvel widgets]')) report.warnings.push(m.text());
   });
-  if (clock !== undefined) await page.clock.install({ time: clock });
+  if (clock !== undefined) {
+    await page.clock.install({ time: clock - 1000 });
+    await page.clock.pauseAt(clock);
+  }
   await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
   return { page, context, report };
 }

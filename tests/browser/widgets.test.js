@@ -1,0 +1,380 @@
+// The widget script on hand-written samples of generated modules: what a
+// shopper sees and can do, with the page clock under the test's control.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, openPage, chromiumMissing } from './lib/browser.js';
+import { copyFilesDir, writePreview, readFixture } from './lib/pages.js';
+import { shownPanels, seenBox, countdownState } from './lib/inspect.js';
+
+const skip = chromiumMissing();
+const START = new Date('2015-12-11T23:58:30+08:00').getTime(); // 90 s before the sample end time
+
+let browser;
+let dir;
+const contexts = [];
+
+before(async () => {
+  if (skip) return;
+  browser = await launch();
+  dir = copyFilesDir();
+});
+after(async () => {
+  for (const c of contexts) await c.close().catch(() => {});
+  if (browser) await browser.close();
+});
+
+// Previews `html` in the shop page with the clock paused at START.
+async function open(html, { kind = 'shop', clock = START } = {}) {
+  const file = writePreview(dir, kind, html);
+  const opened = await openPage(browser, file, { clock });
+  contexts.push(opened.context);
+  return opened;
+}
+
+// Sets a key of the first data-widget-config in the sample.
+function withConfig(html, edits) {
+  for (const [key, value] of Object.entries(edits)) {
+    const text = typeof value === 'string' ? `'${value}'` : String(value);
+    html = html.replace(new RegExp(`'${key}':[^,}]+`), `'${key}':${text}`);
+  }
+  return html;
+}
+
+async function mouseTo(page, x, y) {
+  await page.mouse.move(x, y, { steps: 2 });
+}
+
+async function clickAt(page, box) {
+  await page.mouse.click(box.cx, box.cy);
+}
+
+describe('full-width carousel', { skip }, () => {
+  const CASES = [
+    { name: 'scrollx, circular (as generated)', edits: {} },
+    { name: 'no effect', edits: { effect: 'none' } },
+    { name: 'fade', edits: { effect: 'fade' } },
+    { name: 'scrolly', edits: { effect: 'scrolly' } },
+    { name: 'scrollx, not circular', edits: { circular: false } },
+    { name: 'click triggers, misspelt easing', edits: { easing: 'easeBothe', triggerType: 'click' } },
+  ];
+
+  for (const { name, edits } of CASES) {
+    test(name, async () => {
+      let html = withConfig(readFixture('carousel-number.html'), edits);
+      if (edits.triggerType) html = html.replace("'steps':1,", `'steps':1,'triggerType':'${edits.triggerType}',`);
+      const { page, report } = await open(html);
+      const carousel = page.locator('[data-widget-type="Carousel"]');
+      const shown = () => carousel.evaluate(shownPanels);
+      const activeTrigger = () => carousel.evaluate((w) =>
+        [...w.querySelector('.ks-switchable-nav').children].findIndex((li) => li.classList.contains('hidden')));
+      const view = await page.locator('.nesmira').evaluate((n) => {
+        const r = n.parentElement.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+      });
+
+      assert.deepEqual(await shown(), [0], 'one slide at start');
+      assert.equal(await activeTrigger(), 0);
+
+      // autoplay: nothing moves before the interval, one step after it
+      await page.clock.runFor(3900);
+      assert.deepEqual(await shown(), [0]);
+      await page.clock.runFor(1200);
+      assert.deepEqual(await shown(), [1], 'advanced after the interval');
+      assert.equal(await activeTrigger(), 1);
+
+      // hovering the carousel shows both arrows over the slides and pauses it
+      await mouseTo(page, view.left + view.width / 2, view.top + view.height / 2);
+      await page.clock.runFor(200);
+      const prev = page.locator('.J_TWidget.prev');
+      const next = page.locator('.J_TWidget.next');
+      const nextBox = await next.evaluate(seenBox);
+      const prevBox = await prev.evaluate(seenBox);
+      for (const [box, dx] of [[prevBox, -525], [nextBox, 525]]) {
+        assert.ok(box.shown && box.onTop, 'arrow visible on top');
+        assert.ok(Math.abs(box.cx - (view.left + view.width / 2 + dx)) <= 1, `arrow at centre ${dx >= 0 ? '+' : ''}${dx}`);
+        assert.ok(box.top > view.top && box.top + box.height < view.top + view.height, 'arrow inside the slides');
+      }
+      await page.clock.runFor(10000);
+      assert.deepEqual(await shown(), [1], 'paused while hovered');
+
+      // next, next (wraps to the first), previous (wraps to the last)
+      for (const [button, expected] of [[nextBox, 2], [nextBox, 0], [prevBox, 2], [prevBox, 1]]) {
+        await clickAt(page, button);
+        await page.clock.runFor(1100);
+        assert.deepEqual(await shown(), [expected], `after a click, slide ${expected}`);
+      }
+
+      // a click on a number
+      const third = await carousel.evaluate((w) => {
+        const r = w.querySelector('.ks-switchable-nav').children[2].getBoundingClientRect();
+        return { cx: r.left + r.width / 2, cy: r.top + r.height / 2 };
+      });
+      await clickAt(page, third);
+      await page.clock.runFor(1100);
+      assert.deepEqual(await shown(), [2]);
+      assert.equal(await activeTrigger(), 2);
+
+      // leaving hides the arrows and autoplay goes on
+      await mouseTo(page, 5, 5);
+      await page.clock.runFor(300);
+      assert.equal((await next.evaluate(seenBox)).shown, false, 'arrows hidden after leaving');
+      await page.clock.runFor(5100);
+      assert.deepEqual(await shown(), [0]);
+
+      assert.deepEqual(report.errors, []);
+      assert.deepEqual(report.warnings, []);
+    });
+  }
+
+  test('easing: progress half-way through a switch', async () => {
+    const CASES = [
+      ['easeNone', 0.5], ['easeBothe', 0.5], ['noSuchEasing', 0.5], ['easeIn', 0.25],
+      ['easeOutStrong', 0.9375], ['bounceOut', 0.7656], ['backIn', -0.0877],
+    ];
+    for (const [easing, expected] of CASES) {
+      const { page } = await open(withConfig(readFixture('carousel-number.html'), { easing, autoplay: false, duration: 1 }));
+      await page.locator('.ks-switchable-nav li').nth(1).dispatchEvent('click');
+      await page.clock.runFor(500);
+      const left = await page.locator('.ks-switchable-content').evaluate((c) => parseFloat(c.style.left));
+      assert.ok(Math.abs(-left / 1920 - expected) < 0.03, `${easing}: ${-left / 1920} not near ${expected}`);
+    }
+  });
+
+  test('dot carousel with a flash overlay slide, fading', async () => {
+    const { page, report } = await open(readFixture('carousel-dots-flash.html'));
+    const carousel = page.locator('[data-widget-type="Carousel"]');
+    assert.deepEqual(await carousel.evaluate(shownPanels), [0]);
+    const boxes = await page.locator('.quorvel-flash').evaluateAll((els) => els.map((e) => {
+      const r = e.getBoundingClientRect();
+      return [r.width, r.height, e.parentElement.style.width];
+    }));
+    assert.deepEqual(boxes, Array(4).fill([475, 500, '480px']), 'four placeholders of the embeds\' size');
+    assert.equal(await page.locator('embed').count(), 0);
+    await page.clock.runFor(5100);
+    assert.deepEqual(await carousel.evaluate(shownPanels), [1], 'the overlay slide shows after fading in');
+    assert.deepEqual(report.errors, []);
+  });
+});
+
+describe('switchable family', { skip }, () => {
+  test('Tabs switch on hover after the delay, and not on a passing mouse', async () => {
+    const { page } = await open(readFixture('switchable-family.html'));
+    const tabs = page.locator('.qa-tabs');
+    const triggers = tabs.locator('.ks-switchable-nav li');
+    assert.deepEqual(await tabs.evaluate(shownPanels), [0]);
+    const box = async (i) => triggers.nth(i).evaluate((e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    const b2 = await box(2);
+    await mouseTo(page, b2.x, b2.y);
+    await page.clock.runFor(50);
+    await mouseTo(page, 900, 890);
+    await page.clock.runFor(300);
+    assert.deepEqual(await tabs.evaluate(shownPanels), [0], 'a passing mouse does not switch');
+    const b1 = await box(1);
+    await mouseTo(page, b1.x, b1.y);
+    await page.clock.runFor(150);
+    assert.deepEqual(await tabs.evaluate(shownPanels), [1]);
+    assert.deepEqual(await triggers.evaluateAll((els) => els.map((e) => e.classList.contains('ks-active'))), [false, true, false]);
+  });
+
+  test('Tabs with click triggers ignore hovering', async () => {
+    const { page } = await open(readFixture('switchable-family.html'));
+    const tabs = page.locator('.qa-tabs-click');
+    const b = tabs.locator('.ks-switchable-nav li').nth(1);
+    await b.dispatchEvent('mouseenter');
+    await page.clock.runFor(300);
+    assert.deepEqual(await tabs.evaluate(shownPanels), [0]);
+    await b.dispatchEvent('click');
+    assert.deepEqual(await tabs.evaluate(shownPanels), [1]);
+    assert.equal(await b.evaluate((e) => e.className), 'on');
+  });
+
+  test('Slide plays on its own, scrolling vertically', async () => {
+    const { page } = await open(readFixture('switchable-family.html'));
+    const slide = page.locator('.qa-slide');
+    assert.deepEqual(await slide.evaluate(shownPanels), [0]);
+    await page.clock.runFor(800);
+    assert.deepEqual(await slide.evaluate(shownPanels), [1]);
+    await page.clock.runFor(500);
+    assert.deepEqual(await slide.evaluate(shownPanels), [0], 'wraps forward');
+  });
+
+  test('Accordion opens one panel at a time; multiple opens and closes each', async () => {
+    const { page } = await open(readFixture('switchable-family.html'));
+    const open_ = (sel) => page.locator(`${sel} .ks-switchable-panel`).evaluateAll((els) =>
+      els.map((e) => getComputedStyle(e).display !== 'none'));
+    const click = (sel, i) => page.locator(`${sel} .ks-switchable-trigger`).nth(i).dispatchEvent('click');
+    assert.deepEqual(await open_('.qa-accordion'), [true, false, false]);
+    await click('.qa-accordion', 2);
+    assert.deepEqual(await open_('.qa-accordion'), [false, false, true]);
+    await click('.qa-accordion', 2);
+    assert.deepEqual(await open_('.qa-accordion'), [false, false, true], 'the open one stays open');
+
+    await click('.qa-accordion-multi', 1);
+    assert.deepEqual(await open_('.qa-accordion-multi'), [true, true]);
+    await click('.qa-accordion-multi', 0);
+    assert.deepEqual(await open_('.qa-accordion-multi'), [false, true]);
+  });
+
+  test('Carousel of two panels a page, not circular: buttons mark the ends and still wrap', async () => {
+    const { page } = await open(readFixture('switchable-family.html'));
+    const c = page.locator('.qa-steps');
+    assert.deepEqual(await read(), { shown: [0, 1], off: [true, false] });
+    const next = c.locator('.qa-next');
+    for (const expected of [{ shown: [2, 3], off: [false, false] }, { shown: [4], off: [false, true] }, { shown: [0, 1], off: [true, false] }]) {
+      await next.dispatchEvent('click');
+      await page.clock.runFor(300);
+      assert.deepEqual(await read(), expected);
+    }
+  });
+});
+
+describe('Popup', { skip }, () => {
+  const NODE = '<div class="qa-node" style="position:relative;margin:40px 0 0 100px;width:200px;height:100px;background:#ddd;"></div>';
+  const popup = (points, offset, extra = '') => NODE +
+    `<div class="J_TWidget qa-pop" data-widget-type="Popup" style="display:none;width:50px;height:20px;background:#333;"`
+    + ` data-widget-config="{'trigger':'.qa-node','align':{'node':'.qa-node','points':['${points[0]}','${points[1]}'],'offset':[${offset}]}${extra}}"></div>`;
+  const CASES = [
+    // node point meets popup point, then offset: expected popup top-left relative to the node
+    { points: ['cc', 'cc'], offset: [0, 0], at: [75, 40] },
+    { points: ['bl', 'tl'], offset: [5, 6], at: [5, 106] },
+    { points: ['tr', 'tl'], offset: [-10, 0], at: [190, 0] },
+    { points: ['tc', 'bc'], offset: [0, -3], at: [75, -23] },
+  ];
+
+  for (const { points, offset, at } of CASES) {
+    test(`align ${points.join('/')} offset ${offset}`, async () => {
+      const { page } = await open(popup(points, offset));
+      const node = await page.locator('.qa-node').evaluate(seenBox);
+      await mouseTo(page, node.cx, node.cy);
+      await page.clock.runFor(50);
+      assert.equal((await page.locator('.qa-pop').evaluate(seenBox)).shown, false, 'not before the delay');
+      await page.clock.runFor(100);
+      const pop = await page.locator('.qa-pop').evaluate(seenBox);
+      assert.ok(pop.shown);
+      assert.deepEqual([Math.round(pop.left - node.left), Math.round(pop.top - node.top)], at);
+      await mouseTo(page, 1800, 880);
+      await page.clock.runFor(150);
+      assert.equal((await page.locator('.qa-pop').evaluate(seenBox)).shown, false, 'hidden after leaving');
+    });
+  }
+
+  test('click trigger toggles', async () => {
+    const { page } = await open(popup(['bl', 'tl'], [0, 0], ",'triggerType':'click'"));
+    const pop = page.locator('.qa-pop');
+    await page.locator('.qa-node').dispatchEvent('mouseenter');
+    await page.clock.runFor(300);
+    assert.equal((await pop.evaluate(seenBox)).shown, false, 'hover does nothing');
+    await page.locator('.qa-node').dispatchEvent('click');
+    assert.equal((await pop.evaluate(seenBox)).shown, true);
+    await page.locator('.qa-node').dispatchEvent('click');
+    assert.equal((await pop.evaluate(seenBox)).shown, false);
+  });
+});
+
+describe('Countdown', { skip }, () => {
+  test('panel counts down, then shows its end part', async () => {
+    const { page, report } = await open(readFixture('countdown-panel.html'));
+    const w = page.locator('[data-widget-type="Countdown"]');
+    let s = await w.evaluate(countdownState);
+    assert.deepEqual(s.texts, { d: '00', h: '00', m: '01', s: '30' });
+    assert.ok(s.runShown && !s.endShown, 'running part only');
+    await page.clock.runFor(2000);
+    s = await w.evaluate(countdownState);
+    assert.equal(s.left, 88);
+    await page.clock.runFor(88000);
+    s = await w.evaluate(countdownState);
+    assert.ok(!s.runShown && s.endShown, 'end part after the end time');
+    assert.equal(s.left, 0);
+    assert.deepEqual(report.errors, []);
+  });
+
+  const UNIT_CASES = [
+    // endTime, units present, expected texts
+    { name: 'all units, padded', endTime: "'2015-12-13 01:02:03'", units: 'dhms', minDigit: 2, texts: { d: '01', h: '01', m: '03', s: '33' } },
+    { name: 'no day element: hours take the days', endTime: "'2015-12-13 01:02:03'", units: 'hms', minDigit: 1, texts: { h: '25', m: '3', s: '33' } },
+    { name: 'no minute element: seconds take the minutes', endTime: 3723000, units: 'hs', minDigit: 1, texts: { h: '1', s: '123' } },
+    { name: 'remaining milliseconds as a number', endTime: 61000, units: 'ms', minDigit: 2, texts: { m: '01', s: '01' } },
+    { name: 'end time already past', endTime: "'2015-01-01 00:00:00'", units: 'dhms', minDigit: 2, texts: { d: '00', h: '00', m: '00', s: '00' } },
+  ];
+  for (const { name, endTime, units, minDigit, texts } of UNIT_CASES) {
+    test(`units: ${name}`, async () => {
+      const spans = [...units].map((u) => `<span class="ks-${u}"></span>`).join(':');
+      const { page } = await open(`<div class="J_TWidget" data-widget-type="Countdown" data-widget-config="{'endTime':${endTime},'minDigit':${minDigit}}">`
+        + `<div class="ks-countdown-run">${spans}</div><div class="ks-countdown-end">over</div></div>`);
+      const got = await page.locator('[data-widget-type="Countdown"]').evaluate((w) =>
+        Object.fromEntries([...w.querySelectorAll('span')].map((e) => [e.className.slice(3), e.textContent])));
+      assert.deepEqual(got, texts);
+    });
+  }
+});
+
+describe('flash placeholders', { skip }, () => {
+  test('a video embed becomes a box of its size in its place', async () => {
+    const { page } = await open(readFixture('fullscreen-video.html'));
+    const box = await page.locator('.quorvel-flash').evaluate((e) => {
+      const r = e.getBoundingClientRect();
+      const p = e.parentElement.getBoundingClientRect();
+      return [r.width, r.height, r.left - p.left, r.top - p.top];
+    });
+    assert.deepEqual(box, [550, 300, 0, 0]);
+    assert.equal(await page.locator('embed').count(), 0);
+  });
+});
+
+describe('bad input', { skip }, () => {
+  test('a config that is not JSON after the quote swap leaves that widget inert, with one console line', async () => {
+    const { page, report } = await open(readFixture('bad-config.html'));
+    assert.equal(report.warnings.length, 3, report.warnings.join('\n'));
+    for (const [type, warning] of [['Carousel', report.warnings[0]], ['Popup', report.warnings[1]], ['Tabs', report.warnings[2]]]) {
+      assert.match(warning, new RegExp(`^\\[Quorvel widgets\\] ${type} widget left inactive: data-widget-config is not JSON`));
+    }
+    assert.deepEqual(await page.locator('.qa-bad').evaluate(shownPanels), [0, 1], 'the broken carousel is untouched');
+    const good = page.locator('.qa-good');
+    await good.locator('li').nth(1).dispatchEvent('click');
+    assert.deepEqual(await good.evaluate(shownPanels), [1], 'the next widget still works');
+    assert.equal(await good.locator('li').nth(1).evaluate((e) => e.className), 'on');
+    assert.deepEqual(report.errors, []);
+  });
+
+  test('broken HTML, odd configs and flash in odd places: the page loads, start-up never throws', async () => {
+    const { page, report } = await open(readFixture('bad-broken-html.html'));
+    const last = await page.evaluate(() => window.QuorvelWidgets.last);
+    assert.ok(last && last.started >= 4, JSON.stringify(last));
+    assert.deepEqual(report.errors, []);
+    assert.equal(report.warnings.length, 1, report.warnings.join('\n')); // the countdown's end time
+    assert.match(report.warnings[0], /Countdown widget left inactive: endTime "soon"/);
+    await page.clock.runFor(3000); // a zero interval and duration must not spin
+    assert.deepEqual(report.errors, []);
+    assert.equal(await page.locator('embed, object').count(), 0);
+  });
+
+  for (const kind of ['shop', 'tmall', 'bare']) {
+    test(`user scripts that throw, write and load the widget script again (${kind} page)`, async () => {
+      const { page, report } = await open(readFixture('bad-own-script.html'), { kind });
+      await page.clock.runFor(1000);
+      assert.deepEqual(report.errors, ['user code fails on purpose']);
+      assert.equal(await page.locator('.qa-written').count(), 1);
+      const tabs = page.locator('.qa-after-script');
+      assert.equal(await tabs.getAttribute('data-quorvel-widget'), 'on');
+      await tabs.locator('li').nth(1).dispatchEvent('click');
+      assert.deepEqual(await tabs.evaluate(shownPanels), [1]);
+    });
+  }
+
+  test('hundreds of widgets nested in each other', async () => {
+    const one = readFixture('carousel-number.html');
+    const many = Array.from({ length: 60 }, () => one).join('\n');
+    let nested = '';
+    for (let i = 0; i < 40; i++) nested = `<div class="J_TWidget" data-widget-type="Tabs"><ul class="ks-switchable-nav"><li>${i}</li></ul><div class="ks-switchable-content"><div>${nested}</div></div></div>`;
+    const { page, report } = await open(many + nested);
+    const last = await page.evaluate(() => window.QuorvelWidgets.last);
+    assert.equal(last.started, 60 * 3 + 40);
+    await page.clock.runFor(5100);
+    const carousels = page.locator('[data-widget-type="Carousel"]');
+    for (let i = 0; i < 60; i++) assert.deepEqual(await carousels.nth(i).evaluate(shownPanels), [1], `carousel ${i} advanced`);
+    assert.deepEqual(report.errors, []);
+  });
+});
