@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test: the unit and window tests, the
+# desktop tests, the browser tests, then the same C++ tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer (skip those with
+# QUORVEL_SKIP_SANITIZERS=1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh dev
+ctest --preset dev -j2
+
+if [[ -f tests/browser/run.sh ]]; then
+  QUORVEL_BIN_DIR="$PWD/build/dev/bin" bash tests/browser/run.sh
+fi
+
+if [[ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 ]]; then
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j"$(nproc)"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset asan -j2
+fi
