@@ -99,6 +99,9 @@ describe('full-width carousel', { skip }, () => {
 
       // next, next (wraps to the first), previous (wraps to the last)
       for (const [button, expected] of [[nextBox, 2], [nextBox, 0], [prevBox, 2], [prevBox, 1]]) {
+        // as a shopper does: over the slides (the arrows show), then onto the arrow
+        await mouseTo(page, view.left + view.width / 2, view.top + view.height / 2);
+        await page.clock.runFor(200);
         await clickAt(page, button);
         await page.clock.runFor(1100);
         assert.deepEqual(await shown(), [expected], `after a click, slide ${expected}`);
@@ -221,6 +224,10 @@ describe('switchable family', { skip }, () => {
   test('Carousel of two panels a page, not circular: buttons mark the ends and still wrap', async () => {
     const { page } = await open(readFixture('switchable-family.html'));
     const c = page.locator('.qa-steps');
+    const read = async () => ({
+      shown: await c.evaluate(shownPanels),
+      off: await c.evaluate((w) => ['.qa-prev', '.qa-next'].map((b) => w.querySelector(b).classList.contains('off'))),
+    });
     assert.deepEqual(await read(), { shown: [0, 1], off: [true, false] });
     const next = c.locator('.qa-next');
     for (const expected of [{ shown: [2, 3], off: [false, false] }, { shown: [4], off: [false, true] }, { shown: [0, 1], off: [true, false] }]) {
