@@ -35,11 +35,26 @@ public:
     virtual std::string get(const std::string& url) = 0;
 };
 
+// What a save dialog offers: its title, a suggested name, the file types
+// ("文本文件(*.txt)|*.txt", description and pattern pairs separated by "|")
+// and the extension added to a name typed without one ("txt").
+struct SaveRequest {
+    std::string title;
+    std::string suggestedName;
+    std::string filter;
+    std::string defaultExtension;
+};
+
 class SaveDialog {
 public:
     virtual ~SaveDialog() = default;
     // The chosen path, nothing when cancelled.
     virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName) = 0;
+    // The same with file types and a default extension. A dialog asks before
+    // it returns the path of a file that exists already.
+    virtual std::optional<std::string> chooseSaveFile(const SaveRequest& request) {
+        return askSavePath(request.title, request.suggestedName);
+    }
 };
 
 struct ScreenSize {

@@ -94,6 +94,8 @@ public:
     // Asked to take the keyboard focus (a handler focusing a box).
     void focus(const std::string& name);
     const std::string& focusRequest() const { return focusRequest_; }
+    // The face that moved the focus marks the request as done.
+    void clearFocusRequest() { focusRequest_.clear(); }
 
 private:
     void changed(const std::string& name);

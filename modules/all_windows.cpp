@@ -2,6 +2,7 @@
 // register call here. Before adding a family, read docs/DEVELOPING.md.
 #include "core/registry.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
+#include "tools/tools.hpp"
 
 namespace qv {
 
@@ -9,6 +10,7 @@ const Registry& windowRegistry() {
     static const Registry registry = [] {
         Registry r;
         registerFullscreenWindows(r);
+        registerToolWindows(r);
         return r;
     }();
     return registry;

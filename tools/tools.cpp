@@ -1,0 +1,11 @@
+#include "tools/tools.hpp"
+
+namespace qv {
+
+void registerToolWindows(Registry& registry) {
+    registry.add(codePreviewerWindow());
+    registry.add(gapRemoverWindow());
+    registry.add(hotspotRemoverWindow());
+}
+
+}  // namespace qv
