@@ -27,21 +27,23 @@ export function shownPanels(widget) {
   }).filter((i) => i >= 0);
 }
 
-// The widest block of a full-width module (the first footer-more-trigger
-// pair on the page) and the width of the page.
+// The box of a full-width module: the outermost block wider than the
+// content column inside the first footer-more-trigger pair of the page
+// (breadth first, so a carousel's long strip of slides does not count),
+// and the width of the page.
 export function fullWidthBox() {
   const inner = document.querySelector('.footer-more-trigger .footer-more-trigger');
   if (!inner) return null;
-  let best = null;
+  let found = null;
   let level = [...inner.children];
-  for (let depth = 0; depth < 4 && level.length; depth++) {
-    for (const el of level) {
-      const r = el.getBoundingClientRect();
-      if (!best || r.width > best.width) best = { left: r.left, right: r.right, width: r.width, top: r.top, height: r.height };
-    }
+  for (let depth = 0; depth < 6 && level.length && !found; depth++) {
+    found = level.find((el) => el.getBoundingClientRect().width > 1000) || null;
     level = level.flatMap((el) => [...el.children]);
   }
-  return best && { ...best, page: document.documentElement.clientWidth, scrollWidth: document.documentElement.scrollWidth };
+  if (!found) return null;
+  const r = found.getBoundingClientRect();
+  return { left: r.left, right: r.right, width: r.width, top: r.top, height: r.height,
+    page: document.documentElement.clientWidth, scrollWidth: document.documentElement.scrollWidth };
 }
 
 // Where an element is and whether it is the one seen at its own centre.

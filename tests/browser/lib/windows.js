@@ -1,0 +1,74 @@
+// The table of generator windows and what to check in their previews, and
+// how to get the preview pages of a window.
+import path from 'node:path';
+import { writePreview, readFixture, PAGES } from './pages.js';
+import { preview, generate, runWindow } from './cli.js';
+
+// caption -> checks to make on its preview pages, beyond the generic ones.
+// `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
+// `pages`: a window that previews pasted code (`input`, from a fixture) in
+// several pages, one button each.
+export const WINDOWS = {
+  全屏海报: { checks: ['fullWidth'] },
+  全屏视频定位: { checks: ['fullWidth', 'flash'] },
+  全屏代码生成: { checks: ['fullWidth'] },
+  全屏固定背景: { wrap: 'style', checks: ['fixedBackground'] },
+  '全屏轮播－数字导行': { checks: ['fullWidth', 'carousel', 'popupArrows'] },
+  圆点导行轮播: { checks: ['fullWidth', 'carousel', 'popupArrows'] },
+  缩略图导行: { checks: ['fullWidth', 'carousel'] },
+  标题导行: { checks: ['fullWidth', 'carousel', 'popupArrows'] },
+  全屏倒数计时A: { checks: ['fullWidth', 'countdown'] },
+  全屏倒数计时B: { checks: ['fullWidth', 'countdown'] },
+  代码预览器: {
+    input: '编辑框1',
+    code: 'carousel-number.html',
+    pages: { 市集预览: 'shop', 天猫预览: 'tmall', html预览: 'bare' },
+    checks: ['fullWidth', 'carousel', 'popupArrows'],
+  },
+};
+
+export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
+
+function refused(error, button) {
+  return error && error.status === 2 && String(error.stderr).includes(`"${button}"`);
+}
+
+// The preview pages of a window, [{ label, kind, file }], written into
+// dir/files: its own preview; for a window without one, its generated code
+// put into the shop page; none for a window that shows no code.
+export function previewPages(caption, dir) {
+  const entry = WINDOWS[caption] || {};
+  if (entry.pages) {
+    const code = readFixture(entry.code);
+    return Object.entries(entry.pages).map(([button, kind]) => {
+      runWindow(caption, [`${entry.input}=${code}`, `click:${button}`], dir);
+      return { label: button, kind, file: path.join(dir, 'files', PAGES[kind].output) };
+    });
+  }
+  if (!entry.wrap) {
+    try {
+      return [{ label: '预览', kind: 'shop', file: preview(caption, dir) }];
+    } catch (e) {
+      if (!refused(e, '预览')) throw e;
+    }
+  }
+  let code;
+  try {
+    code = generate(caption);
+  } catch (e) {
+    if (refused(e, '生成并复制')) return [];
+    throw e;
+  }
+  const content = entry.wrap === 'style' ? `<style>\n${code}\n</style>` : code;
+  return [{ label: 'generated code', kind: 'shop', file: writePreview(dir, 'shop', content) }];
+}
+
+// A running countdown needs a clock before its end time: 90 s before it.
+export function clockFor(html) {
+  const date = "'endTime':'(\\d{4})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{1,2}):(\\d{1,2})'";
+  const m = new RegExp(`data-widget-type="Countdown"[^>]*${date}`).exec(html)
+    || new RegExp(`${date}[^>]*data-widget-type="Countdown"`).exec(html);
+  if (!m) return NOW;
+  const p = (i) => String(m[i]).padStart(2, '0');
+  return new Date(`${m[1]}-${p(2)}-${p(3)}T${p(4)}:${p(5)}:${p(6)}+08:00`).getTime() - 90000;
+}

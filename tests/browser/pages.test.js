@@ -1,0 +1,92 @@
+// The three preview pages: their bytes (GBK, CR LF, marker) and how they
+// hold a module in the browser.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { launch, openPage, chromiumMissing } from './lib/browser.js';
+import { PAGES, copyFilesDir, writePreview, readFixture } from './lib/pages.js';
+import { fullWidthBox } from './lib/inspect.js';
+import { repoFilesDir } from './lib/paths.js';
+
+const skip = chromiumMissing();
+const MARKERS = ['这里是自定主内容', '这里是自定义内容'];
+
+describe('page files', () => {
+  for (const [kind, page] of Object.entries(PAGES)) {
+    test(`${kind}: GBK with CR LF, charset declared, marker once, assets present`, () => {
+      const bytes = fs.readFileSync(path.join(repoFilesDir, page.source));
+      const text = new TextDecoder('gbk', { fatal: true }).decode(bytes);
+      assert.equal(/\r(?!\n)|(?<!\r)\n/.test(text), false, 'every line ends in CR LF');
+      assert.ok(text.endsWith('\r\n'));
+      assert.match(text, /<meta charset="gbk">/i);
+      for (const marker of MARKERS) {
+        assert.equal(text.split(marker).length - 1, marker === page.marker ? 1 : 0, `marker ${marker}`);
+      }
+      const refs = [...text.matchAll(/\b(?:src|href)="([^"#][^"]*)"/g)].map((m) => m[1]);
+      assert.deepEqual(refs.sort(), ['quorvel-shop.css', 'quorvel-widgets.js']);
+      for (const ref of refs) assert.ok(fs.existsSync(path.join(repoFilesDir, ref)), ref);
+    });
+  }
+
+  test('script and style sheet are ASCII, so the page encoding never matters', () => {
+    for (const name of ['quorvel-widgets.js', 'quorvel-shop.css']) {
+      const bytes = fs.readFileSync(path.join(repoFilesDir, name));
+      assert.equal(bytes.findIndex((b) => b > 0x7e || (b < 0x20 && b !== 0x0a && b !== 0x0d && b !== 0x09)), -1, name);
+    }
+  });
+});
+
+describe('pages in the browser', { skip }, () => {
+  let browser;
+  let dir;
+  before(async () => { browser = await launch(); dir = copyFilesDir(); });
+  after(async () => { if (browser) await browser.close(); });
+
+  for (const [kind, page] of Object.entries(PAGES)) {
+    test(`${kind}: a full-width module spans the 1920-pixel page, centred; the column stays put`, async () => {
+      const file = writePreview(dir, kind, readFixture('fullscreen-poster.html'));
+      const { page: p, context, report } = await openPage(browser, file);
+      try {
+        const text = await p.evaluate(() => document.body.innerText);
+        for (const marker of MARKERS) assert.ok(!text.includes(marker), 'marker gone');
+        const box = await p.evaluate(fullWidthBox);
+        assert.deepEqual([box.left, box.width, box.page, box.scrollWidth], [0, 1920, 1920, 1920]);
+
+        const styles = await p.evaluate(() => {
+          const probe = (cls) => {
+            const el = document.createElement('div');
+            el.className = cls;
+            document.body.appendChild(el);
+            const s = getComputedStyle(el);
+            const out = { display: s.display, position: s.position, width: s.width };
+            el.remove();
+            return out;
+          };
+          return { hidden: probe('hidden').display, trigger: probe('footer-more-trigger'), script: !!window.QuorvelWidgets };
+        });
+        assert.deepEqual(styles, { hidden: 'none', trigger: { display: 'block', position: 'absolute', width: '37px' }, script: true });
+
+        if (page.column) {
+          const column = await p.evaluate(() => {
+            const r = document.querySelector('.qv-custom').getBoundingClientRect();
+            const sign = document.querySelector('.qv-sign').getBoundingClientRect();
+            return [r.left, r.width, sign.left, sign.width, sign.height];
+          });
+          const left = (1920 - page.column) / 2;
+          assert.deepEqual(column, [left, page.column, left, page.column, 120]);
+          const below = await p.evaluate(() => {
+            const module = document.querySelector('.qv-custom').getBoundingClientRect();
+            const next = document.querySelector('.qv-custom + .qv-module').getBoundingClientRect();
+            return next.top - module.top;
+          });
+          assert.equal(below, 490 + 10, 'the module reserves its height (500 less the 10-pixel pull) and the next module follows');
+        }
+        assert.deepEqual(report.errors, []);
+        assert.deepEqual(report.warnings, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
