@@ -142,11 +142,10 @@ const CHECKS = {
 };
 
 const missing = chromiumMissing() || cliMissing();
-if (missing) console.log(`# windows through quorvel-cli skipped: ${missing}`);
-
 const windows = missing ? [] : listWindows();
 
-describe('generator windows through quorvel-cli', { skip: missing }, () => {
+if (missing) test('generator windows through quorvel-cli', { skip: missing }, () => {});
+else describe('generator windows through quorvel-cli', () => {
   let browser;
   let dir;
   before(async () => {
