@@ -1,6 +1,7 @@
 // The registry of every generator window. A new window family adds its
 // register call here. Before adding a family, read docs/DEVELOPING.md.
 #include "core/registry.hpp"
+#include "modules/carousel/carousel.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
 #include "tools/tools.hpp"
 
@@ -9,6 +10,7 @@ namespace qv {
 const Registry& windowRegistry() {
     static const Registry registry = [] {
         Registry r;
+        registerCarouselWindows(r);
         registerFullscreenWindows(r);
         registerToolWindows(r);
         return r;

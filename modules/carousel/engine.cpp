@@ -1,0 +1,356 @@
+#include "modules/carousel/engine.hpp"
+
+#include <memory>
+
+#include "core/choices.hpp"
+#include "core/fill.hpp"
+#include "core/handlers.hpp"
+#include "core/pipeline.hpp"
+#include "core/text.hpp"
+#include "core/window.hpp"
+
+namespace qv::carousel {
+namespace {
+
+// The carousel template. "@popups@" and "@navigation@" are where a window's
+// arrows and navigation block go when its template is put together; the
+// other words are the placeholders of the fill plan.
+constexpr std::string_view kCarousel = R"html(<!--全屏代码开头-->
+<div style="height:模块高度px;">
+<div class="footer-more-trigger" style="left:50%;top:auto;border:none;padding:0;">
+<div class="footer-more-trigger" style="left:-960px;top:auto;border:none;padding:0;">
+<!--旋转木码开头-->
+<div class="J_TWidget" data-widget-type="Carousel" data-widget-config="{'effect':'动画效果','easing':'切换效果','steps':1,'viewSize':[轮播图尺寸宽],'circular':true,'prevBtnCls':'prev','nextBtnCls':'next','disableBtnCls':'disable','activeTriggerCls':'.hidden','autoplay':自动轮播组合框,'duration':切换速度,'interval':停留时间}">
+<div class="J_TWidget" style="height:轮播图尺寸高px; width:轮播图尺寸宽px; overflow:hidden;">
+@popups@
+<div class="nesmira">
+<div class="ks-switchable-content" style="width:轮播图尺寸宽px; height:0px; margin:0 auto;">
+图片代码
+</div>
+@navigation@
+</div>
+</div>
+</div>
+<!--旋转木码结尾-->
+</div>
+</div>
+</div>
+<!--全屏代码结尾-->
+)html";
+
+// The two arrows that pop up over the slides while the mouse is on them.
+constexpr std::string_view kPopupArrows = R"html(<!--弹出层开始-->
+<div class="J_TWidget prev" data-widget-type="Popup" style="display:none;" data-widget-config="{'trigger':'.nesmira','align':{'node':'.nesmira','offset':[-箭头距离,箭头高度],'points':['cc','cc']}}">
+<div class="prev" style="display:箭头显隐组合框; cursor:pointer;"><img src="左箭头地址" /></div>
+</div>
+<div class="J_TWidget next" data-widget-type="Popup" style="display:none;" data-widget-config="{'trigger':'.nesmira','align':{'node':'.nesmira','offset':[箭头距离,箭头高度],'points':['cc','cc']}}">
+<div class="next" style="display:箭头显隐组合框; cursor:pointer;"><img src="右箭头地址" /></div>
+</div>
+<!--弹出层结束-->
+)html";
+
+// Slide pieces; "序号" is the slide number.
+constexpr std::string_view kPlainSlide =
+    R"html(<div><a href="链接序号" target="_blank"><img src="图片序号" width="轮播图尺寸宽" height="轮播图尺寸高" /></a></div>)html";
+
+// The slide picture as background under four columns of the overlay
+// animation, and a link over the whole slide.
+constexpr std::string_view kAnimatedSlide = R"html(<div style="width:轮播图尺寸宽px;height:轮播图尺寸高px;background:url(图片序号)">
+<div style="width:480px;height:轮播图尺寸高px;float:left;"><embed flashvars="scene=taobao_shop" height="轮播图尺寸高" src="选择动画" type="application/x-shockwave-flash" width="475" wmode="transparent" style="z-index:1;" /></div>
+<div style="width:480px;height:轮播图尺寸高px;float:left;"><embed flashvars="scene=taobao_shop" height="轮播图尺寸高" src="选择动画" type="application/x-shockwave-flash" width="475" wmode="transparent" style="z-index:1;" /></div>
+<div style="width:480px;height:轮播图尺寸高px;float:left;"><embed flashvars="scene=taobao_shop" height="轮播图尺寸高" src="选择动画" type="application/x-shockwave-flash" width="475" wmode="transparent" style="z-index:1;" /></div>
+<div style="width:480px;height:轮播图尺寸高px;float:left;"><embed flashvars="scene=taobao_shop" height="轮播图尺寸高" src="选择动画" type="application/x-shockwave-flash" width="475" wmode="transparent" style="z-index:1;" /></div>
+<a style="display:block;position:relative;top:0px;left:0;width:轮播图尺寸宽px;height:轮播图尺寸高px;" href="链接序号" target="_blank"></a></div>)html";
+
+constexpr int kMaxSlides = 5;
+const std::vector<std::string> kCounts{"二图", "三图", "四图", "五图"};  // 2 … 5 slides
+constexpr const char* kCountCombo = "图片数量组合框";
+
+std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
+
+// The animation-effect choices these windows offer: the first three rows.
+const ChoiceTable& carouselEffects() {
+    static const ChoiceTable table{{effectTable().rows.begin(), effectTable().rows.begin() + 3}};
+    return table;
+}
+
+std::vector<std::string> overlayItems() {
+    auto items = overlayAnimationTable().shownTexts();
+    items.emplace_back("自定义");
+    return items;
+}
+
+// The slide count of the count combo box. A text that is none of its items
+// (typed, or restored from an edited settings file) counts as the form's
+// default, so such a generation is a real one.
+int slideCount(const Window& w) {
+    for (const std::string& text : {w.text(kCountCombo), w.control(kCountCombo).decl->text}) {
+        for (size_t i = 0; i < kCounts.size(); ++i)
+            if (text == kCounts[i]) return static_cast<int>(i) + 2;
+    }
+    return 3;
+}
+
+// The overlay animation address: a built-in animation, or for "自定义" the
+// address typed into 自定义动画 (nothing while it is empty or the hint).
+std::string overlayAddress(const Window& w) {
+    const std::string& choice = w.text("加入动画组合框");
+    if (choice != "自定义") return overlayAnimationTable().lookup(choice);
+    const std::string& custom = w.text("自定义动画");
+    return custom == kCustomAnimationHint ? std::string() : custom;
+}
+
+void applyColourDefault(Window& w, const Picker& p) {
+    if (p.rule == ColourDefault::WhenInitial) {
+        rgbColour(w, p.name, p.defaultText);
+        return;
+    }
+    std::string& text = w.state().colours[p.name];
+    if (text.empty()) text = p.defaultText;
+}
+
+std::string slides(Window& w, int count) {
+    std::vector<std::string> pieces;
+    for (int n = 1; n <= count; ++n) {
+        bool animated = w.checked(numbered("加动画", n));
+        std::string piece = fillText(animated ? kAnimatedSlide : kPlainSlide, "序号", std::to_string(n));
+        if (animated && n > 1) piece += "\n";
+        pieces.push_back(std::move(piece));
+    }
+    return join(pieces, "\n");
+}
+
+std::string list(std::string_view item, int count) {
+    std::vector<std::string> items;
+    for (int n = 1; n <= count; ++n)
+        items.push_back(fillText(fillText(item, "当前类", n == 1 ? " hidden" : ""), "序号", std::to_string(n)));
+    return join(items, "\n");
+}
+
+std::string carouselTemplate(const CarouselSpec& s) {
+    std::string text = fillText(kCarousel, "@popups@\n", s.popupArrows ? kPopupArrows : "");
+    return fillText(text, "@navigation@\n", std::string(s.navigation) + "\n");
+}
+
+struct Engine {
+    CarouselSpec spec;
+    std::string carousel;  // the window's whole carousel template
+};
+
+std::optional<Template> build(Window& w, const Engine& e) {
+    const CarouselSpec& s = e.spec;
+    Derived d;
+    // Choices.
+    int count = slideCount(w);
+    d.autoplay = autoplayTable().at(w.current("自动轮播组合框"));
+    d.arrowDisplay = showHideTable().at(w.current("箭头显隐组合框"));
+    d.navigationDisplay = showHideTable().at(w.current("导行显隐组合框"));
+    d.effect = carouselEffects().lookup(w.text("动画效果组合框"));
+    d.easing = easingTable().lookup(w.text("切换效果组合框"));
+    // Colour defaults, the gap value, the overlay animation.
+    for (const Picker& p : s.pickers) applyColourDefault(w, p);
+    std::string& gap = kept(w, "gap");
+    gapHeight(w.text("缝隙高度组合框"), w.text("缝隙高度编辑框"), gap);
+    d.overlay = overlayAddress(w);
+    // Derived numbers.
+    double height = textToNumber(w.text("轮播图尺寸高"));
+    double distance = w.has("箭头距离") ? textToNumber(w.text("箭头距离")) : 0;
+    double navigationWidth = count * s.geometry.itemWidth;
+    Arrows arrows = s.geometry.arrows(height, distance, navigationWidth);
+    d.navigationWidth = numberToText(navigationWidth);
+    d.arrowOffset = numberToText(arrows.offset);
+    d.arrowHeight = numberToText(arrows.height);
+    d.moduleHeight = numberToText(height - textToNumber(gap));
+    d.navigationTop = numberToText(height - s.geometry.navigationRise);
+    d.underlayTop = numberToText(height - s.geometry.underlayRise);
+    // Slides and lists, then the fill plan.
+    Template t(e.carousel);
+    t.fillPiece("图片代码", slides(w, count));
+    t.fillPiece("导行显示", list(s.triggerItem, count));
+    t.fillPiece("导行变色", list(s.underlayItem, count));
+    for (const FillStep& step : s.plan) t.fill(step.word, step.value(w, d));
+    return t;
+}
+
+Form form(const CarouselSpec& s) {
+    Form f(s.caption, s.title);
+    f.page("代码生成");
+    f.group("全局设置 ");
+    f.edit("轮播图尺寸宽", "轮播图尺寸", "1920");
+    auto& height = f.edit("轮播图尺寸高", "X", "500");
+    height.unit = "PX";
+    height.sameRow = true;
+    f.edit("停留时间", "停留时间", "4");
+    f.edit("切换速度", "切换速度", "1");
+    f.combo("自动轮播组合框", "自动轮播", "是", autoplayTable().shownTexts());
+
+    f.group("箭头设置");
+    f.combo("箭头显隐组合框", "箭头显隐", "显示", showHideTable().shownTexts());
+    if (s.arrowDistanceBox) f.edit("箭头距离", "箭头距离", "1050");
+    f.edit("左箭头地址", "左箭头地址", kLeftArrow);
+    f.edit("右箭头地址", "右箭头地址", kRightArrow);
+
+    f.group("导行条设置");
+    f.combo("导行显隐组合框", "导行显隐", "显示", showHideTable().shownTexts());
+    f.edit("透明度", s.opacityLabel, s.opacityDefault);
+    for (const Picker& p : s.pickers) f.colourPicker(p.name, p.label, p.initial);
+
+    f.group("图片设置");
+    f.combo(kCountCombo, "图片数量", s.defaultCount, kCounts);
+    f.combo("动画效果组合框", "动画效果", "水平滚动", carouselEffects().shownTexts());
+    f.combo("切换效果组合框", "切换效果", "先快后慢(强)", easingTable().shownTexts());
+    f.combo("加入动画组合框", "选择动画", "小雪花", overlayItems());
+    auto& custom = f.edit("自定义动画", "", std::string(kCustomAnimationHint));
+    custom.hidden = custom.sameRow = true;
+
+    f.group("图片");
+    for (int n = 1; n <= kMaxSlides; ++n) {
+        size_t i = static_cast<size_t>(n - 1);
+        f.edit(numbered("图片", n), numbered("图片", n), i < s.samplePictures.size() ? s.samplePictures[i] : "");
+    }
+    f.group(s.titles ? "链接" : "加入动画");
+    for (int n = 1; n <= kMaxSlides; ++n) f.edit(numbered("链接", n), s.titles ? "" : numbered("链接", n));
+    if (s.titles) {
+        f.group("标题(不超过10个字)");
+        for (int n = 1; n <= kMaxSlides; ++n) f.edit(numbered("标题", n), numbered("标题", n), numbered("Quorvel", n));
+    }
+    f.group("加动画");
+    for (int n = 1; n <= kMaxSlides; ++n) f.check(numbered("加动画", n), std::to_string(n)).sameRow = n > 1;
+
+    f.group("输出");
+    f.combo("缝隙高度组合框", "缝隙高度", "10px", {"20px", "10px", "自定义"});
+    auto& gap = f.edit("缝隙高度编辑框", "");
+    gap.unit = "px";
+    gap.hidden = gap.sameRow = true;
+    f.outputButtons();
+    return f;
+}
+
+// Calls handler with the chosen item's position; no current item, no call.
+void onItem(Window& w, const std::string& combo, std::function<void(Window&, int)> handler) {
+    w.onChoose(combo, [combo, handler = std::move(handler)](Window& win) {
+        if (int item = win.current(combo); item >= 0) handler(win, item);
+    });
+}
+
+void setVisible(Window& w, const std::vector<std::string>& names, bool visible) {
+    for (const auto& name : names) w.setVisible(name, visible);
+}
+
+// Item 0 ("显示") shows the boxes, item 1 ("隐藏") hides them.
+void showHide(Window& w, const std::string& combo, std::vector<std::string> boxes) {
+    onItem(w, combo, [boxes = std::move(boxes)](Window& win, int item) {
+        if (item <= 1) setVisible(win, boxes, item == 0);
+    });
+}
+
+void wire(Window& w, const CarouselSpec& s) {
+    loadSettingsOnCreate(w);
+
+    // The count shows the rows of the slides used; rows 1 and 2 always stay.
+    std::vector<std::string> rowStems{"图片", "链接"};
+    if (s.titles) rowStems.emplace_back("标题");
+    onItem(w, kCountCombo, [rowStems](Window& win, int item) {
+        for (int n = 3; n <= kMaxSlides; ++n)
+            for (const auto& stem : rowStems) win.setVisible(numbered(stem, n), n <= item + 2);
+    });
+
+    showHide(w, "导行显隐组合框", s.navigationBoxes);
+    std::vector<std::string> arrowBoxes{"左箭头地址", "右箭头地址"};
+    if (s.arrowDistanceBox) arrowBoxes.insert(arrowBoxes.begin(), "箭头距离");
+    showHide(w, "箭头显隐组合框", arrowBoxes);
+
+    onItem(w, "缝隙高度组合框", [](Window& win, int item) {
+        win.setVisible("缝隙高度编辑框", item == 2);
+        if (item == 2) win.focus("缝隙高度编辑框");
+    });
+    onItem(w, "加入动画组合框", [](Window& win, int item) { win.setVisible("自定义动画", item == 5); });
+    // Only the hint is cleared: an address typed earlier stays.
+    w.on("自定义动画", Event::GotFocus, [](Window& win) {
+        if (win.text("自定义动画") == kCustomAnimationHint) win.setText("自定义动画", "");
+    });
+    for (const Picker& p : s.pickers) wireRgbPicker(w, p.name);
+}
+
+std::vector<std::string> clearList(const CarouselSpec& s) {
+    std::vector<std::string> boxes;
+    std::vector<std::string> stems{"图片", "链接"};
+    if (s.titles) stems.emplace_back("标题");
+    for (const auto& stem : stems)
+        for (int n = 1; n <= kMaxSlides; ++n) boxes.push_back(numbered(stem, n));
+    return boxes;
+}
+
+}  // namespace
+
+FillStep box(const std::string& word) {
+    return {word, [word](Window& w, const Derived&) { return w.text(word); }};
+}
+
+FillStep derived(const std::string& word, std::string Derived::*value) {
+    return {word, [value](Window&, const Derived& d) { return d.*value; }};
+}
+
+FillStep colour(const std::string& word, const std::string& picker) {
+    return {word, [picker](Window& w, const Derived&) { return w.state().colours[picker]; }};
+}
+
+FillPlan numbered(const std::string& stem) {
+    FillPlan plan;
+    for (int n = 1; n <= kMaxSlides; ++n) plan.push_back(box(numbered(stem, n)));
+    return plan;
+}
+
+FillPlan concat(std::initializer_list<FillPlan> parts) {
+    FillPlan plan;
+    for (const auto& part : parts) plan.insert(plan.end(), part.begin(), part.end());
+    return plan;
+}
+
+FillPlan planHead() {
+    return {
+        derived("选择动画", &Derived::overlay),
+        derived("模块高度", &Derived::moduleHeight),
+        box("停留时间"),
+        box("切换速度"),
+        derived("自动轮播组合框", &Derived::autoplay),
+        derived("箭头显隐组合框", &Derived::arrowDisplay),
+        derived("箭头距离", &Derived::arrowOffset),
+        derived("箭头高度", &Derived::arrowHeight),
+        box("左箭头地址"),
+        box("右箭头地址"),
+        derived("导行显隐组合框", &Derived::navigationDisplay),
+    };
+}
+
+FillPlan planTail() {
+    return concat({
+        {box("轮播图尺寸宽"), box("轮播图尺寸高"), derived("导行总宽度", &Derived::navigationWidth)},
+        numbered("图片"),
+        numbered("链接"),
+    });
+}
+
+Arrows popupArrows(double height, double distance, double) {
+    return {roundToWhole(distance / 2), roundToWhole(height / 2 - 25)};
+}
+
+WindowDef carouselWindow(CarouselSpec spec) {
+    auto engine = std::make_shared<Engine>();
+    engine->carousel = carouselTemplate(spec);
+    engine->spec = std::move(spec);
+    Form f = form(engine->spec);
+    return {std::move(f), "carousel", [engine](Window& w) {
+                wire(w, engine->spec);
+                wireOutput(w, [engine](Window& win) { return build(win, *engine); }, clearList(engine->spec));
+            }};
+}
+
+std::vector<std::string> samplePictures(const std::string& family, int count) {
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= count; ++n)
+        pictures.push_back("https://img.alicdn.com/imgextra/i2/quorvel/carousel-" + family + "-" + std::to_string(n) + ".jpg");
+    return pictures;
+}
+
+}  // namespace qv::carousel

@@ -1,0 +1,124 @@
+#pragma once
+// The carousel engine of the full-width navigation carousels. Every window of
+// the family shares one form, one set of handlers, one carousel template with
+// its slide pieces and pop-up arrows, the gap rule and one generation; a
+// window definition says only what differs: its navigation block and list
+// items, its geometry, its colour pickers and its fill plan.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/colour.hpp"
+#include "core/registry.hpp"
+
+namespace qv {
+
+class Window;
+
+namespace carousel {
+
+// What a generation maps and derives before it fills, by placeholder word.
+struct Derived {
+    std::string overlay;            // 选择动画: the overlay animation address
+    std::string autoplay;           // 自动轮播组合框: "true" / "false"
+    std::string arrowDisplay;       // 箭头显隐组合框: "block" / "none"
+    std::string navigationDisplay;  // 导行显隐组合框: "block" / "none"
+    std::string effect;             // 动画效果
+    std::string easing;             // 切换效果
+    std::string navigationWidth;    // 导行总宽度
+    std::string arrowOffset;        // 箭头距离
+    std::string arrowHeight;        // 箭头高度
+    std::string moduleHeight;       // 模块高度
+    std::string navigationTop;      // 导行条高度
+    std::string underlayTop;        // 导行条高度2
+};
+
+// One step of a fill plan: a placeholder word and where its value comes from.
+struct FillStep {
+    std::string word;
+    std::function<std::string(Window&, const Derived&)> value;
+};
+using FillPlan = std::vector<FillStep>;
+
+FillStep box(const std::string& word);                             // the text of the box named like the word
+FillStep derived(const std::string& word, std::string Derived::*value);
+FillStep colour(const std::string& word, const std::string& picker);  // the picker's r,g,b text
+FillPlan numbered(const std::string& stem);                        // stem1 … stem5 from the boxes stem1 … stem5
+FillPlan concat(std::initializer_list<FillPlan> parts);
+
+// The steps every carousel starts with: 选择动画, 模块高度, 停留时间, 切换速度,
+// 自动轮播组合框, 箭头显隐组合框, 箭头距离, 箭头高度, 左箭头地址, 右箭头地址,
+// 导行显隐组合框.
+FillPlan planHead();
+// The steps every carousel ends with: 轮播图尺寸宽, 轮播图尺寸高, 导行总宽度,
+// 图片1 … 图片5, 链接1 … 链接5.
+FillPlan planTail();
+
+// The default a colour text gets at generation: when the picker still shows
+// its initial colour, or when no colour has been picked (or defaulted) yet.
+enum class ColourDefault { WhenInitial, WhenEmpty };
+
+struct Picker {
+    std::string name, label;
+    Colour initial;
+    std::string defaultText;
+    ColourDefault rule;
+};
+
+struct Arrows {
+    double offset, height;
+};
+// The arrow offset and height from the slide height, the arrow distance box
+// and the navigation width.
+using ArrowRule = Arrows (*)(double height, double distance, double navigationWidth);
+// The pop-up arrows over the slides: offset = round(distance / 2),
+// height = round(height / 2 − 25).
+Arrows popupArrows(double height, double distance, double navigationWidth);
+
+struct Geometry {
+    double itemWidth = 0;       // navigation width per slide
+    double navigationRise = 0;  // navigation top = slide height − this
+    double underlayRise = 0;    // underlay top = slide height − this
+    ArrowRule arrows = popupArrows;
+};
+
+struct CarouselSpec {
+    std::string caption, title;
+
+    // Form: what differs from the family's form.
+    std::string defaultCount;                 // "三图" … "五图"
+    std::vector<std::string> samplePictures;  // defaults of 图片1, 图片2, …
+    bool arrowDistanceBox = true;             // 箭头距离
+    std::string opacityLabel = "透明度";
+    std::string opacityDefault = "0.8";
+    std::vector<Picker> pickers;              // in the "导行条设置" group, after 透明度
+    bool titles = false;                      // 标题1 … 标题5 after the links
+
+    // Controls shown while the navigation is "显示" and hidden for "隐藏".
+    std::vector<std::string> navigationBoxes;
+
+    // Template: whether the pop-up arrows float over the slides, the
+    // navigation block (holding the placeholders 导行显示 and 导行变色) and
+    // one item of each list ("序号" stands for the slide number, "当前类" for
+    // the extra class of the first trigger item).
+    bool popupArrows = true;
+    std::string_view navigation;
+    std::string_view triggerItem;
+    std::string_view underlayItem;
+
+    Geometry geometry;
+    // After the slides and lists are in place, in this order.
+    FillPlan plan;
+};
+
+WindowDef carouselWindow(CarouselSpec spec);
+
+// Neutral sample addresses the forms start with.
+inline constexpr const char* kLeftArrow = "https://img.alicdn.com/imgextra/i1/quorvel/carousel-arrow-left.png";
+inline constexpr const char* kRightArrow = "https://img.alicdn.com/imgextra/i1/quorvel/carousel-arrow-right.png";
+std::vector<std::string> samplePictures(const std::string& family, int count);
+
+}  // namespace carousel
+}  // namespace qv
