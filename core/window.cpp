@@ -19,7 +19,8 @@ Window::Window(const WindowDef& def, Program& program)
     const auto& decls = def.form.controls();
     controls_.reserve(decls.size());
     for (const auto& decl : decls) {
-        Control c{&decl};
+        Control c;
+        c.decl = &decl;
         c.text = decl.kind == Kind::Button ? decl.label : decl.text;
         c.checked = decl.checked;
         c.visible = !decl.hidden;

@@ -20,7 +20,7 @@ struct WindowDef;
 enum class Event { Created, Clicked, ItemChosen, GotFocus, TextChanged, DoubleClicked, MouseMoved, ColourChanged };
 
 struct Control {
-    const ControlDecl* decl;
+    const ControlDecl* decl = nullptr;
     std::string text;
     bool checked = false;
     bool visible = true;
