@@ -4,7 +4,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, openPage, chromiumMissing } from './lib/browser.js';
 import { copyFilesDir, writePreview, readFixture } from './lib/pages.js';
-import { shownPanels, seenBox, countdownState } from './lib/inspect.js';
+import { shownPanels, seenBox, countdownState, uncoveredTrigger } from './lib/inspect.js';
 
 const skip = chromiumMissing();
 const START = new Date('2015-12-11T23:58:30+08:00').getTime(); // 90 s before the sample end time
@@ -74,6 +74,8 @@ describe('full-width carousel', { skip }, () => {
 
       assert.deepEqual(await shown(), [0], 'one slide at start');
       assert.equal(await activeTrigger(), 0);
+      assert.deepEqual(await Promise.all([0, 1, 2].map((i) => carousel.evaluate(uncoveredTrigger, i))), [true, false, false],
+        'the current number shows the square behind it');
 
       // autoplay: nothing moves before the interval, one step after it
       await page.clock.runFor(3900);

@@ -9,7 +9,7 @@ import { copyFilesDir, fromGbk, PAGES } from './lib/pages.js';
 import { binDir } from './lib/paths.js';
 import { cliMissing, listWindows } from './lib/cli.js';
 import { WINDOWS, previewPages, clockFor } from './lib/windows.js';
-import { fullWidthBox, shownPanels, seenBox, countdownState } from './lib/inspect.js';
+import { fullWidthBox, shownPanels, seenBox, countdownState, uncoveredTrigger } from './lib/inspect.js';
 import { meanDifference } from './lib/png.js';
 
 function config(text) {
@@ -49,7 +49,16 @@ const CHECKS = {
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
     });
     const settle = ((Number(cfg.duration) || 0.5) * 1000) + 300;
-    const expectAt = async (i, why) => assert.deepEqual(await shown(), [i], why);
+    const twoRows = String(cfg.activeTriggerCls).replace(/^\./, '') === 'hidden'
+      && await carousel.evaluate((w) => w.getElementsByClassName('ks-switchable-nav').length >= 2);
+    const expectAt = async (i, why) => {
+      assert.deepEqual(await shown(), [i], why);
+      if (twoRows) {
+        for (let k = 0; k < count; k++) {
+          assert.equal(await carousel.evaluate(uncoveredTrigger, k), k === i, `${why}: navigation item ${k} ${k === i ? '' : 'not '}in the current colour`);
+        }
+      }
+    };
 
     await expectAt(0, 'exactly one slide at start');
     let at = 0;

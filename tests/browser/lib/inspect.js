@@ -79,3 +79,16 @@ export function countdownState(widget) {
     endCount: end.length,
   };
 }
+
+// For navigation drawn as two rows (the row of triggers over a row in the
+// "current" colour): whether what is seen at trigger `index` is the lower
+// row, i.e. the current item shows in the current colour.
+export function uncoveredTrigger(widget, index) {
+  const navs = widget.getElementsByClassName('ks-switchable-nav');
+  if (navs.length < 2) return null;
+  const r = navs[0].children[index].getBoundingClientRect();
+  // the first thing hit that is not a (transparent) container of the trigger row
+  const hit = document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2)
+    .find((el) => !el.contains(navs[0]));
+  return !!hit && navs[1].contains(hit);
+}

@@ -18,7 +18,8 @@ function attr(tag, name) {
 }
 
 // Reads <img> tags: their own width and height, and whether they sit in a
-// prev / next arrow.
+// prev / next arrow. A picture used at several sizes (a slide and its
+// thumbnail) is drawn at the largest.
 export function pictureHints(html) {
   const hints = new Map();
   const re = /<img\b[^>]*>/gi;
@@ -30,11 +31,13 @@ export function pictureHints(html) {
     const before = html.slice(Math.max(0, m.index - 200), m.index);
     const arrow = /class="[^"]*\bprev\b[^"]*"[^<]*$/.test(before) ? 'left'
       : /class="[^"]*\bnext\b[^"]*"[^<]*$/.test(before) ? 'right' : null;
-    hints.set(src, {
+    const hint = {
       width: parseInt(attr(tag, 'width'), 10) || null,
       height: parseInt(attr(tag, 'height'), 10) || null,
       arrow,
-    });
+    };
+    const seen = hints.get(src);
+    if (!seen || (hint.width || 0) * (hint.height || 0) > (seen.width || 0) * (seen.height || 0)) hints.set(src, hint);
   }
   return hints;
 }
