@@ -1,6 +1,9 @@
 #include "core/fill.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <span>
 
 #include "core/text.hpp"
 
@@ -11,8 +14,20 @@ char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 // Position of word in text from pos, or npos. UTF-8 is self-synchronising,
 // so a match of a whole word always starts on a character boundary.
+size_t findExact(std::string_view text, std::string_view word, size_t pos) {
+#if defined(__GLIBC__)
+    // glibc's memmem is much faster than a first-byte scan on Chinese text,
+    // where a word's lead byte occurs everywhere.
+    if (pos > text.size()) return std::string_view::npos;
+    const void* at = memmem(text.data() + pos, text.size() - pos, word.data(), word.size());
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+#else
+    return text.find(word, pos);
+#endif
+}
+
 size_t findWord(std::string_view text, std::string_view word, size_t pos, bool ignoreCase) {
-    if (!ignoreCase) return text.find(word, pos);
+    if (!ignoreCase) return findExact(text, word, pos);
     auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), word.begin(), word.end(),
                           [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
     return it == text.end() ? std::string_view::npos : static_cast<size_t>(it - text.begin());
@@ -42,17 +57,23 @@ Template& Template::fillPiece(std::string_view word, std::string_view lfPiece) {
 void Template::replace(std::string_view word, std::string_view value, bool once, bool valueIsTemplate) {
     filledWords_.emplace_back(word);
     if (word.empty()) return;
+    // Segments before the first match stay where they are.
+    size_t first = 0;
+    while (first < segments_.size() && (segments_[first].value || findExact(segments_[first].text, word, 0) == std::string_view::npos))
+        ++first;
+    if (first == segments_.size()) return;
     std::vector<Segment> out;
-    out.reserve(segments_.size());
+    out.reserve(segments_.size() + 8);
+    std::move(segments_.begin(), segments_.begin() + static_cast<std::ptrdiff_t>(first), std::back_inserter(out));
     bool done = false;
-    for (auto& seg : segments_) {
+    for (auto& seg : std::span(segments_).subspan(first)) {
         if (seg.value || done) {
             out.push_back(std::move(seg));
             continue;
         }
         std::string_view text = seg.text;
         size_t start = 0;
-        size_t at = text.find(word);
+        size_t at = findExact(text, word, 0);
         if (at == std::string_view::npos) {
             out.push_back(std::move(seg));
             continue;
@@ -79,7 +100,7 @@ void Template::replace(std::string_view word, std::string_view value, bool once,
                 done = true;
                 break;
             }
-            at = text.find(word, start);
+            at = findExact(text, word, start);
         }
         pending.append(text.substr(start));
         flushTemplate();

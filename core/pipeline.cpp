@@ -11,7 +11,7 @@ bool generate(Window& window, const Output& output) {
     if (!result) return false;
     StateRecord& state = window.state();
     state.result = result->str();
-    state.leftoverWords = result->leftoverWords();
+    state.lastTemplate = std::move(*result);
     if (output.save) output.save(window);
     else window.program().settings().saveWindow(window);
     bool previewRun = window.has(kPreviewButton) && window.tag(kPreviewButton) == kPreviewTag;

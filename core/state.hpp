@@ -2,6 +2,8 @@
 // Program-wide state: one record per generator window, kept from start to
 // exit whether or not the window is open.
 #include <map>
+
+#include "core/fill.hpp"
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@ struct StateRecord {
     std::string result;                        // the code produced last
     std::map<std::string, std::string> colours;  // picker name -> r,g,b text
     std::map<std::string, std::string> kept;     // kept choice values by name (gap value, attachment word, ...)
-    std::vector<std::string> leftoverWords;    // placeholder words the last generation left unfilled
+    Template lastTemplate;                     // the last generation's filled template (see leftoverWords)
 };
 
 }  // namespace qv

@@ -95,10 +95,13 @@ double roundToWhole(double value) {
 std::string lfToCrlf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
+    size_t start = 0;
+    for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
+        out.append(text.substr(start, lf - start));
+        if (lf == 0 || text[lf - 1] != '\r') out += '\r';
+        start = lf;
     }
+    out.append(text.substr(start));
     return out;
 }
 

@@ -606,7 +606,7 @@ TEST(CarouselMends, UnknownCountGeneratesTheDefaultCount) {
         w = &temp.open(c.caption);
         EXPECT_EQ(w->text("图片数量组合框"), "两图");
         EXPECT_EQ(read(generate(*w)).slides.size(), c.defaultCount);
-        EXPECT_TRUE(w->state().leftoverWords.empty());
+        EXPECT_TRUE(w->state().lastTemplate.leftoverWords().empty());
     }
 }
 

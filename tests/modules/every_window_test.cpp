@@ -26,7 +26,7 @@ TEST_P(EveryWindow, DefaultsGiveWellFormedCode) {
     const std::string& code = temp.fakes().clipboardTexts.back();
     EXPECT_EQ(code, w.state().result);
     EXPECT_FALSE(code.empty());
-    EXPECT_TRUE(w.state().leftoverWords.empty()) << "unfilled: " << testing::PrintToString(w.state().leftoverWords);
+    EXPECT_TRUE(w.state().lastTemplate.leftoverWords().empty()) << "unfilled: " << testing::PrintToString(w.state().lastTemplate.leftoverWords());
     EXPECT_EQ(htmlParseErrors(code), 0) << code;
     EXPECT_EQ(lfToCrlf(code), code) << "line ends are CR LF";
 
