@@ -1,0 +1,171 @@
+#include "desktop/generator_window.hpp"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/catalogue.hpp"
+#include "core/window.hpp"
+#include "desktop/form_view.hpp"
+#include "desktop/pictures.hpp"
+#include "desktop/qt_text.hpp"
+#include "tools/tools.hpp"
+
+namespace qv {
+namespace {
+
+constexpr int kPreviewerWidth = 605;
+constexpr int kPreviewerHeight = 390;
+
+QToolButton* frameButton(FrameButton kind, const char* name, const QString& tip, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setIcon(frameIcon(kind));
+    button->setFixedSize(20, 20);
+    button->setAutoRaise(true);
+    button->setToolTip(tip);
+    return button;
+}
+
+// The windows opened from the carousel page carry their minimise button
+// under another name (all but the first of that page).
+const char* minimiseName(const std::string& caption) {
+    const auto& page = cataloguePage(1);
+    for (size_t i = 1; i < page.size(); ++i)
+        if (page[i].caption == caption) return "超级按钮4";
+    return "超级按钮2";
+}
+
+QRect available(const QWidget* widget) {
+    QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+}  // namespace
+
+GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(model.caption()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(qs(caption_));
+    setWindowTitle(qs(caption_));
+    setWindowIcon(programIcon());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("frame"));
+    header->setAutoFillBackground(true);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xFA));
+    header->setPalette(palette);
+    auto* bar = new QHBoxLayout(header);
+    bar->setContentsMargins(6, 3, 4, 3);
+    bar->setSpacing(4);
+    auto* picture = new QLabel(header);
+    picture->setObjectName(QStringLiteral("图片框1"));
+    picture->setPixmap(programPixmap(22));
+    picture->setFixedSize(22, 22);
+    title_ = new QLabel(qs(model.form().title()), header);
+    title_->setObjectName(QStringLiteral("标签31"));
+    QFont font = title_->font();
+    font.setBold(true);
+    title_->setFont(font);
+    bar->addWidget(picture);
+    bar->addWidget(title_);
+    bar->addStretch(1);
+    auto* minimise = frameButton(FrameButton::Minimise, minimiseName(caption_), QStringLiteral("最小化"), header);
+    auto* close = frameButton(FrameButton::Close, "超级按钮1", QStringLiteral("关闭"), header);
+    bar->addWidget(minimise);
+    bar->addWidget(close);
+    connect(minimise, &QToolButton::clicked, this, [this] { showMinimized(); });
+    connect(close, &QToolButton::clicked, this, [this] { this->close(); });
+    layout->addWidget(header);
+
+    form_ = new FormView(model);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form_);
+    layout->addWidget(scroll, 1);
+
+    if (caption_ == kPreviewerCaption) {
+        decorateCodePreviewer(header);
+        return;
+    }
+    // As large as the form asks, within the screen; taller forms scroll.
+    QRect screen = available(this);
+    QSize wanted = form_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, header->sizeHint().height() + 4);
+    resize(std::min(std::max(wanted.width(), 520), screen.width() * 9 / 10), std::min(wanted.height(), screen.height() * 9 / 10));
+}
+
+GeneratorWindow::~GeneratorWindow() { finish(); }
+
+void GeneratorWindow::closeEvent(QCloseEvent* event) {
+    finish();
+    event->accept();
+}
+
+// The widgets let go of the model before anyone is told to drop it.
+void GeneratorWindow::finish() {
+    if (closed_) return;
+    closed_ = true;
+    form_->detach();
+    emit closing(qs(caption_));
+}
+
+void GeneratorWindow::bringForward() {
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// The code previewer's layout toggle sits in the frame between minimise and
+// close; its tag says which layout the window has.
+void GeneratorWindow::decorateCodePreviewer(QWidget* header) {
+    auto* toggle = qobject_cast<QPushButton*>(form_->control(kLayoutToggle));
+    if (toggle) {
+        auto* bar = static_cast<QHBoxLayout*>(header->layout());
+        toggle->setParent(header);
+        toggle->setText(QString());
+        toggle->setIcon(frameIcon(FrameButton::Maximise));
+        toggle->setFixedSize(20, 20);
+        toggle->setFlat(true);
+        toggle->setToolTip(QStringLiteral("最大化/还原"));
+        bar->insertWidget(bar->count() - 1, toggle);
+        toggle->show();
+    }
+    connect(form_, &FormView::propertyChanged, this, [this](const QString& name) {
+        if (name == QString::fromUtf8(kLayoutToggle)) applyPreviewerLayout();
+    });
+    resize(kPreviewerWidth, kPreviewerHeight);
+    appliedLayout_ = QString::fromUtf8(kLayoutNormal);
+}
+
+void GeneratorWindow::applyPreviewerLayout() {
+    Window* model = form_->model();
+    if (!model) return;
+    QString tag = qs(model->tag(kLayoutToggle));
+    if (tag == appliedLayout_) return;
+    if (tag == QString::fromUtf8(kLayoutMaximised)) {
+        showMaximized();
+    } else if (tag == QString::fromUtf8(kLayoutNormal)) {
+        showNormal();
+        resize(kPreviewerWidth, kPreviewerHeight);
+        QRect screen = available(this);
+        move(screen.center() - QPoint(kPreviewerWidth / 2, kPreviewerHeight / 2));
+    } else {
+        return;
+    }
+    appliedLayout_ = tag;
+}
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+// A plain HTTP GET with libcurl: http and https only (redirects included),
+// a bounded number of redirects, connect and total timeouts, and a cap on
+// the body counted while it arrives. Any failure gives the empty body.
+#include <cstddef>
+#include <string>
+
+#include "core/services.hpp"
+
+namespace qv {
+
+struct HttpLimits {
+    long connectTimeoutMs = 8000;
+    long totalTimeoutMs = 15000;
+    size_t maxBodyBytes = 4 * 1024 * 1024;
+    long maxRedirects = 5;
+};
+
+class CurlHttpGet : public HttpGet {
+public:
+    explicit CurlHttpGet(HttpLimits limits = {});
+    std::string get(const std::string& url) override;
+
+private:
+    HttpLimits limits_;
+};
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+// quorvel: the desktop program.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "core/files.hpp"
+#include "core/registry.hpp"
+#include "desktop/desktop_app.hpp"
+#include "desktop/generator_window.hpp"
+#include "desktop/main_window.hpp"
+#include "desktop/pictures.hpp"
+
+namespace {
+
+// Hidden aids for development, not settings of the program:
+// QUORVEL_SCREENSHOT_DIR=DIR saves pictures of the main window and of two
+// generator windows into DIR and ends; QUORVEL_QUIT_WHEN_SHOWN=1 ends as
+// soon as the main window is on the screen (start-up measurements).
+void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
+    QDir().mkpath(dir);
+    auto save = [dir](QWidget* widget, const QString& name) {
+        if (widget) widget->grab().save(QDir(dir).filePath(name));
+    };
+    QTimer::singleShot(400, &app, [&app, dir, save] {
+        save(app.mainWindow(), QStringLiteral("main.png"));
+        qv::GeneratorWindow* poster = app.openGenerator("全屏海报");
+        qv::GeneratorWindow* previewer = app.openGenerator("代码预览器");
+        QTimer::singleShot(400, &app, [poster, previewer, save] {
+            save(poster, QStringLiteral("generator.png"));
+            save(previewer, QStringLiteral("previewer.png"));
+            QCoreApplication::quit();
+        });
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setWindowIcon(qv::programIcon());
+    // The program ends when its last window has closed; the desktop app
+    // says when that is (dialogs and the tray do not count).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qv::DesktopApp app(qv::programFolder(), qv::windowRegistry());
+    QObject::connect(&app, &qv::DesktopApp::lastWindowClosed, &application, &QCoreApplication::quit);
+    app.showMainWindow();
+
+    QString screenshots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) takeScreenshots(app, screenshots);
+    if (qEnvironmentVariableIsSet("QUORVEL_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The platform services with Qt: the clipboard, the message box, the
+// desktop's default handler, the save dialog and the screen. HTTP is libcurl
+// (http_client.hpp).
+#include <QString>
+#include <memory>
+
+#include "core/services.hpp"
+
+namespace qv {
+
+class QtClipboard : public Clipboard {
+public:
+    void setText(const std::string& utf8) override;
+};
+
+// "信息：" with one OK button, without owner, modal for the program.
+class QtMessageBox : public MessageBox {
+public:
+    void show(const std::string& text) override;
+};
+
+// Hands http and https addresses and local files to the desktop's default
+// handler; anything else is refused here as well.
+class QtShellOpen : public ShellOpen {
+public:
+    bool open(const std::string& target) override;
+};
+
+class QtSaveDialog : public SaveDialog {
+public:
+    std::optional<std::string> askSavePath(const std::string& title, const std::string& suggestedName) override;
+    std::optional<std::string> chooseSaveFile(const SaveRequest& request) override;
+};
+
+class QtScreen : public Screen {
+public:
+    ScreenSize size() override;
+};
+
+// "文本文件(*.txt)|*.txt" as a Qt name filter list.
+QString qtNameFilters(const std::string& filter);
+
+}  // namespace qv
