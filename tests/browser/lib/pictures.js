@@ -72,10 +72,13 @@ function pictureSvg(url, width, height) {
     + `${name} \u00b7 ${width}\u00d7${height}</text></svg>`;
 }
 
-// A page picture as an SVG text (backgrounds default to 1920 x 1080).
+// A page picture as an SVG text. Its size: the <img> tag's, else a size
+// written in the file name ("poster-1920x500.jpg"), else 1920 x 500 for a
+// picture and 1920 x 1080 for a background.
 export function pictureFor(url, hint) {
   if (hint && hint.arrow) return arrowSvg(hint.arrow);
-  const width = (hint && hint.width) || 1920;
-  const height = (hint && hint.height) || (hint ? 500 : 1080);
+  const named = /(\d{2,4})[x\u00d7*](\d{2,4})[^/]*$/i.exec(url.split(/[?#]/)[0]);
+  const width = (hint && hint.width) || (named && Number(named[1])) || 1920;
+  const height = (hint && hint.height) || (named && Number(named[2])) || (hint ? 500 : 1080);
   return pictureSvg(url, width, height);
 }
