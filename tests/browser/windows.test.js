@@ -184,10 +184,11 @@ else describe('generator windows through quorvel-cli', () => {
           // generic: the code replaced the marker, the page loads whole, no widget failed
           assert.ok(!html.includes(PAGES[kind].marker), `${label}: marker replaced`);
           assert.ok(await page.evaluate(() => !!(window.QuorvelWidgets && window.QuorvelWidgets.last)), `${label}: widgets started`);
-          assert.equal(await page.locator('[data-quorvel-widget="inert"]').count(), 0, report.warnings.join('\n'));
+          const inert = entry.inert || 0;
+          assert.equal(await page.locator('[data-quorvel-widget="inert"]').count(), inert, report.warnings.join('\n'));
           for (const check of entry.checks) await CHECKS[check]({ page, html, label });
           assert.deepEqual(report.errors, [], label);
-          assert.deepEqual(report.warnings, [], label);
+          assert.equal(report.warnings.length, inert, `${label}: ${report.warnings.join('\n')}`);
         } finally {
           await context.close();
         }

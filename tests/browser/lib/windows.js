@@ -7,7 +7,9 @@ import { preview, generate, runWindow } from './cli.js';
 // caption -> checks to make on its preview pages, beyond the generic ones.
 // `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
-// several pages, one button each.
+// several pages, one button each. `inert`: how many widgets of the default
+// output the shop itself would leave dead (a config that is not JSON);
+// none unless said.
 export const WINDOWS = {
   全屏海报: { checks: ['fullWidth'] },
   全屏视频定位: { checks: ['fullWidth', 'flash'] },
