@@ -39,6 +39,8 @@ MainWindow* DesktopApp::showMainWindow() {
     return main_;
 }
 
+MainWindow* DesktopApp::mainWindow() const { return main_; }
+
 GeneratorWindow* DesktopApp::openGenerator(const std::string& caption) {
     if (GeneratorWindow* open = generator(caption)) {
         open->bringForward();

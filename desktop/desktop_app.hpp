@@ -31,7 +31,7 @@ public:
 
     // Creates and shows the main window, or brings the open one forward.
     MainWindow* showMainWindow();
-    MainWindow* mainWindow() const { return main_; }
+    MainWindow* mainWindow() const;
 
     // Opens a generator window: a new one (its created handler runs) or the
     // one already open, restored and brought forward. nullptr for a caption
