@@ -1,5 +1,7 @@
 #include "desktop/desktop_app.hpp"
 
+#include <exception>
+
 #include "core/registry.hpp"
 #include "core/window.hpp"
 #include "desktop/generator_window.hpp"
@@ -47,9 +49,17 @@ GeneratorWindow* DesktopApp::openGenerator(const std::string& caption) {
         return open;
     }
     if (!program_->registry().find(caption)) return nullptr;
-    bool created = false;
-    Window& model = program_->openWindow(caption, &created);
-    auto* window = new GeneratorWindow(model);
+    GeneratorWindow* window = nullptr;
+    try {
+        window = new GeneratorWindow(program_->openWindow(caption));
+    } catch (const std::exception& e) {
+        // A window whose handlers fail while it opens stays closed; the
+        // program goes on.
+        qCritical("quorvel: window \"%s\" could not open: %s", caption.c_str(), e.what());
+        program_->closeWindow(caption);
+        program_->message("窗口“" + caption + "”无法打开：" + e.what());
+        return nullptr;
+    }
     generators_[caption] = window;
     connect(window, &GeneratorWindow::closing, this, [this](const QString& name) { generatorClosing(ss(name)); });
     connect(window, &QObject::destroyed, this, [this, caption, window] {

@@ -38,6 +38,7 @@ private slots:
     void frame();
     void messageBoxAndClipboardAfterGenerate();
     void everyRegisteredWindowRenders();
+    void faultsInHandlersDoNotEndTheProgram();
 };
 
 void GeneratorWindowTest::userActionsReachTheModel() {
@@ -319,6 +320,40 @@ void GeneratorWindowTest::everyRegisteredWindowRenders() {
         QVERIFY(window->isVisible());
     }
     QCOMPARE(desktop.program().openCount(), windowRegistry().all().size());
+}
+
+void GeneratorWindowTest::faultsInHandlersDoNotEndTheProgram() {
+    static const Registry registry = [] {
+        Registry r;
+        Form opensBadly("坏窗口", "坏窗口（Quorvel）");
+        opensBadly.edit("编辑框", "编辑框");
+        r.add(WindowDef{opensBadly, "test", [](Window& w) {
+                            w.onCreated([](Window& win) { win.setText("没有这个控件", "x"); });
+                        }});
+        Form clicksBadly("坏按钮窗口", "坏按钮窗口（Quorvel）");
+        clicksBadly.button("坏按钮");
+        r.add(WindowDef{clicksBadly, "test", [](Window& w) {
+                            w.onClick("坏按钮", [](Window&) { throw std::runtime_error("坏了"); });
+                        }});
+        return r;
+    }();
+    Desktop desktop(registry);
+    QCOMPARE(desktop.app().openGenerator("坏窗口"), nullptr);
+    QCOMPARE(desktop.program().openCount(), size_t(0));
+    QCOMPARE(desktop.fakes().messages.size(), size_t(1));
+    QVERIFY(desktop.fakes().messages[0].find("坏窗口") != std::string::npos);
+
+    GeneratorWindow* window = desktop.app().openGenerator("坏按钮窗口");
+    QString said;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(widget<QPushButton>(window, "坏按钮"), Qt::LeftButton);
+    QVERIFY(said.contains(QStringLiteral("坏了")));
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(GeneratorWindowTest)
