@@ -1,6 +1,7 @@
 // quorvel: the desktop program.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
 
 #include "core/files.hpp"
@@ -13,16 +14,24 @@
 namespace {
 
 // Hidden aids for development, not settings of the program:
-// QUORVEL_SCREENSHOT_DIR=DIR saves pictures of the main window and of two
-// generator windows into DIR and ends; QUORVEL_QUIT_WHEN_SHOWN=1 ends as
-// soon as the main window is on the screen (start-up measurements).
+// QUORVEL_SCREENSHOT_DIR=DIR saves pictures of the main window (four of its
+// pages) and of two generator windows into DIR and ends;
+// QUORVEL_QUIT_WHEN_SHOWN=1 ends as soon as the main window is on the
+// screen (start-up measurements).
 void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
     QDir().mkpath(dir);
     auto save = [dir](QWidget* widget, const QString& name) {
         if (widget) widget->grab().save(QDir(dir).filePath(name));
     };
     QTimer::singleShot(400, &app, [&app, dir, save] {
-        save(app.mainWindow(), QStringLiteral("main.png"));
+        qv::MainWindow* main = app.mainWindow();
+        save(main, QStringLiteral("main.png"));
+        main->sectionButton(1)->click();
+        save(main, QStringLiteral("main-links.png"));
+        main->sectionButton(3)->click();
+        save(main, QStringLiteral("main-help.png"));
+        main->categoryButton(4)->click();
+        save(main, QStringLiteral("main-tools.png"));
         qv::GeneratorWindow* poster = app.openGenerator("全屏海报");
         qv::GeneratorWindow* previewer = app.openGenerator("代码预览器");
         QTimer::singleShot(400, &app, [poster, previewer, save] {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the desktop program under Xvfb and saves pictures of the main
-# window (main.png), the full-screen poster window (generator.png) and the
+# window (main.png, and its pages main-links.png, main-help.png,
+# main-tools.png), the full-screen poster window (generator.png) and the
 # code previewer (previewer.png) into OUTDIR. Builds first when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,4 +14,4 @@ if [[ ! -x build/dev/bin/quorvel ]]; then
 fi
 QUORVEL_SCREENSHOT_DIR="$out" timeout 60 \
   xvfb-run -a -s "-screen 0 1366x900x24" build/dev/bin/quorvel
-ls -1 "$out"/main.png "$out"/generator.png "$out"/previewer.png
+ls -1 "$out"/*.png
