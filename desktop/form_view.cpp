@@ -180,7 +180,8 @@ void FormView::build() {
 
     for (const Row& row : rows) {
         if (row.expands) row.area->layout->setStretchFactor(row.layout, 1);
-        if (!row.wide) row.layout->addStretch(1);
+        // A wide box takes the spare width; while it is hidden the spacer does.
+        row.layout->addStretch(row.wide ? 0 : 1);
     }
     for (auto& [key, group] : groups)
         if (group.expands) group.page->layout->setStretchFactor(group.widget, 1);

@@ -103,7 +103,7 @@ GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(mod
     // As large as the form asks, within the screen; taller forms scroll.
     QRect screen = available(this);
     QSize wanted = form_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, header->sizeHint().height() + 4);
-    resize(std::min(std::max(wanted.width(), 520), screen.width() * 9 / 10), std::min(wanted.height(), screen.height() * 9 / 10));
+    resize(std::min(std::max(wanted.width(), 600), screen.width() * 9 / 10), std::min(wanted.height(), screen.height() * 9 / 10));
 }
 
 GeneratorWindow::~GeneratorWindow() { finish(); }
