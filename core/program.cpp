@@ -67,7 +67,9 @@ bool Program::isSafeToOpen(const std::string& target) const {
 
 bool Program::openExternal(const std::string& target) {
     if (!isSafeToOpen(target)) {
-        message("只能打开以 http:// 或 https:// 开头的网页地址：" + target);
+        bool web = target.find("://") != std::string::npos;
+        message(web ? "只能打开以 http:// 或 https:// 开头的网页地址：" + target
+                    : "找不到要打开的页面（只能打开本软件 files 文件夹中的页面）：" + target);
         return false;
     }
     return services_.shell && services_.shell->open(target);
