@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <span>
 
 #include "core/text.hpp"
 
@@ -35,9 +33,21 @@ size_t findWord(std::string_view text, std::string_view word, size_t pos, bool i
 
 }  // namespace
 
-Template::Template(std::string_view lfText) {
-    if (!lfText.empty()) segments_.push_back({lfToCrlf(lfText), false});
+namespace {
+
+constexpr char kValueMark = '\xFF';
+
+// Template text never holds the mark byte (it is UTF-8); a stray one from
+// an odd source becomes U+FFFD.
+std::string templateText(std::string_view lfText) {
+    std::string text = lfToCrlf(lfText);
+    if (text.find(kValueMark) == std::string::npos) return text;
+    return fillText(text, std::string_view(&kValueMark, 1), "\xEF\xBF\xBD");
 }
+
+}  // namespace
+
+Template::Template(std::string_view lfText) : text_(templateText(lfText)) {}
 
 Template& Template::fill(std::string_view word, std::string_view value) {
     replace(word, value, false, false);
@@ -50,70 +60,57 @@ Template& Template::fillOnce(std::string_view word, std::string_view value) {
 }
 
 Template& Template::fillPiece(std::string_view word, std::string_view lfPiece) {
-    replace(word, lfToCrlf(lfPiece), false, true);
+    replace(word, templateText(lfPiece), false, true);
     return *this;
 }
 
 void Template::replace(std::string_view word, std::string_view value, bool once, bool valueIsTemplate) {
     filledWords_.emplace_back(word);
     if (word.empty()) return;
-    // Segments before the first match stay where they are.
-    size_t first = 0;
-    while (first < segments_.size() && (segments_[first].value || findExact(segments_[first].text, word, 0) == std::string_view::npos))
-        ++first;
-    if (first == segments_.size()) return;
-    std::vector<Segment> out;
-    out.reserve(segments_.size() + 8);
-    std::move(segments_.begin(), segments_.begin() + static_cast<std::ptrdiff_t>(first), std::back_inserter(out));
-    bool done = false;
-    for (auto& seg : std::span(segments_).subspan(first)) {
-        if (seg.value || done) {
-            out.push_back(std::move(seg));
-            continue;
+    size_t at = findExact(text_, word, 0);
+    if (at == std::string::npos) return;
+
+    std::string text;
+    text.reserve(text_.size() + (valueIsTemplate ? value.size() : 0));
+    std::vector<std::string> values;
+    values.reserve(values_.size() + 1);
+    size_t nextOld = 0;  // the next old value to carry over
+    size_t start = 0;
+    auto copyTemplate = [&](size_t from, size_t to) {
+        std::string_view chunk(text_.data() + from, to - from);
+        for (size_t mark = chunk.find(kValueMark); mark != std::string_view::npos; mark = chunk.find(kValueMark, mark + 1))
+            values.push_back(std::move(values_[nextOld++]));
+        text.append(chunk);
+    };
+    while (at != std::string::npos) {
+        copyTemplate(start, at);
+        if (valueIsTemplate) {
+            text.append(value);
+        } else if (!value.empty()) {
+            text += kValueMark;
+            values.emplace_back(value);
         }
-        std::string_view text = seg.text;
-        size_t start = 0;
-        size_t at = findExact(text, word, 0);
-        if (at == std::string_view::npos) {
-            out.push_back(std::move(seg));
-            continue;
-        }
-        // Consecutive template text is merged so segments stay few.
-        std::string pending;
-        auto flushTemplate = [&] {
-            if (pending.empty()) return;
-            if (!out.empty() && !out.back().value) out.back().text += pending;
-            else out.push_back({std::move(pending), false});
-            pending.clear();
-        };
-        while (at != std::string_view::npos) {
-            pending.append(text.substr(start, at - start));
-            if (valueIsTemplate) {
-                pending.append(value);
-            } else if (!value.empty()) {
-                flushTemplate();
-                if (!out.empty() && out.back().value) out.back().text.append(value);
-                else out.push_back({std::string(value), true});
-            }
-            start = at + word.size();
-            if (once) {
-                done = true;
-                break;
-            }
-            at = findExact(text, word, start);
-        }
-        pending.append(text.substr(start));
-        flushTemplate();
+        start = at + word.size();
+        if (once) break;
+        at = findExact(text_, word, start);
     }
-    segments_ = std::move(out);
+    copyTemplate(start, text_.size());
+    text_ = std::move(text);
+    values_ = std::move(values);
 }
 
 std::string Template::str() const {
-    size_t total = 0;
-    for (const auto& seg : segments_) total += seg.text.size();
+    size_t total = text_.size();
+    for (const auto& value : values_) total += value.size();
     std::string out;
     out.reserve(total);
-    for (const auto& seg : segments_) out += seg.text;
+    size_t start = 0, next = 0;
+    for (size_t mark = text_.find(kValueMark); mark != std::string::npos; mark = text_.find(kValueMark, start)) {
+        out.append(text_, start, mark - start);
+        out += values_[next++];
+        start = mark + 1;
+    }
+    out.append(text_, start, std::string::npos);
     return out;
 }
 
@@ -121,12 +118,7 @@ std::vector<std::string> Template::leftoverWords() const {
     std::vector<std::string> left;
     for (const auto& word : filledWords_) {
         if (word.empty() || std::find(left.begin(), left.end(), word) != left.end()) continue;
-        for (const auto& seg : segments_) {
-            if (!seg.value && seg.text.find(word) != std::string::npos) {
-                left.push_back(word);
-                break;
-            }
-        }
+        if (findExact(text_, word, 0) != std::string::npos) left.push_back(word);
     }
     return left;
 }

@@ -33,13 +33,13 @@ public:
     std::vector<std::string> leftoverWords() const;
 
 private:
-    struct Segment {
-        std::string text;
-        bool value;  // values are never searched
-    };
     void replace(std::string_view word, std::string_view value, bool once, bool valueIsTemplate);
 
-    std::vector<Segment> segments_;
+    // The template text with one mark byte (0xFF, never part of UTF-8 text,
+    // so no word can match across it) where each value stands; values_ holds
+    // the values in the order of their marks.
+    std::string text_;
+    std::vector<std::string> values_;
     std::vector<std::string> filledWords_;
 };
 
