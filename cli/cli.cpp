@@ -43,6 +43,7 @@ struct TerminalServices : Clipboard, MessageBox, ShellOpen {
     std::vector<std::string> messages;
     std::string lastOpened;
     bool reallyOpen = false;
+    bool openFailed = false;
 
     void setText(const std::string& utf8) override { clipboard = utf8; }
     void show(const std::string& text) override { messages.push_back(text); }
@@ -56,7 +57,8 @@ struct TerminalServices : Clipboard, MessageBox, ShellOpen {
         pid_t pid;
         std::string program = "xdg-open";
         std::vector<char*> argv{program.data(), const_cast<char*>(target.c_str()), nullptr};
-        return posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) == 0;
+        openFailed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0;
+        return !openFailed;
 #endif
     }
 };
@@ -291,6 +293,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             w.userClick(kPreviewButton);
             if (terminal.lastOpened.empty()) return refuse();
             print(out, terminal.lastOpened + "\n");
+            if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started (xdg-open)\n");
             return 0;
         }
         for (const auto& what : o.prints) {
