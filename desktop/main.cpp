@@ -15,7 +15,7 @@ namespace {
 
 // Hidden aids for development, not settings of the program:
 // QUORVEL_SCREENSHOT_DIR=DIR saves pictures of the main window (four of its
-// pages) and of two generator windows into DIR and ends;
+// pages) and of three generator windows into DIR and ends;
 // QUORVEL_QUIT_WHEN_SHOWN=1 ends as soon as the main window is on the
 // screen (start-up measurements).
 void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
@@ -34,9 +34,11 @@ void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
         save(main, QStringLiteral("main-tools.png"));
         qv::GeneratorWindow* poster = app.openGenerator("全屏海报");
         qv::GeneratorWindow* previewer = app.openGenerator("代码预览器");
-        QTimer::singleShot(400, &app, [poster, previewer, save] {
+        qv::GeneratorWindow* carousel = app.openGenerator("标题导行");
+        QTimer::singleShot(400, &app, [poster, previewer, carousel, save] {
             save(poster, QStringLiteral("generator.png"));
             save(previewer, QStringLiteral("previewer.png"));
+            save(carousel, QStringLiteral("carousel.png"));
             QCoreApplication::quit();
         });
     });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the desktop program under Xvfb and saves pictures of the main
 # window (main.png, and its pages main-links.png, main-help.png,
-# main-tools.png), the full-screen poster window (generator.png) and the
-# code previewer (previewer.png) into OUTDIR. Builds first when needed.
+# main-tools.png), the full-screen poster window (generator.png), the code
+# previewer (previewer.png) and the title carousel (carousel.png) into
+# OUTDIR. Builds first when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:?usage: scripts/desktop-screenshots.sh OUTDIR}"
