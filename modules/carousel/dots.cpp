@@ -44,15 +44,7 @@ WindowDef dotCarouselWindow() {
     s.geometry.underlayRise = 47;  // 12 px higher than its natural place under the trigger row
     s.plan = concat({
         planHead(),
-        {
-            box("透明度"),
-            derived("切换效果", &Derived::easing),
-            derived("导行条高度2", &Derived::underlayTop),
-            derived("导行条高度", &Derived::navigationTop),
-            derived("动画效果", &Derived::effect),
-            colour("圆点颜色2", "颜色选择器2"),
-            colour("圆点颜色1", "颜色选择器1"),
-        },
+        planNavigation("圆点颜色2", "圆点颜色1"),
         planTail(),
     });
     return carouselWindow(std::move(s));

@@ -323,6 +323,18 @@ FillPlan planHead() {
     };
 }
 
+FillPlan planNavigation(const std::string& colour2Word, const std::string& colour1Word) {
+    return {
+        box("透明度"),
+        derived("切换效果", &Derived::easing),
+        derived("导行条高度2", &Derived::underlayTop),
+        derived("导行条高度", &Derived::navigationTop),
+        derived("动画效果", &Derived::effect),
+        colour(colour2Word, "颜色选择器2"),
+        colour(colour1Word, "颜色选择器1"),
+    };
+}
+
 FillPlan planTail() {
     return concat({
         {box("轮播图尺寸宽"), box("轮播图尺寸高"), derived("导行总宽度", &Derived::navigationWidth)},

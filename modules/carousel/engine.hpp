@@ -52,6 +52,10 @@ FillPlan concat(std::initializer_list<FillPlan> parts);
 // 自动轮播组合框, 箭头显隐组合框, 箭头距离, 箭头高度, 左箭头地址, 右箭头地址,
 // 导行显隐组合框.
 FillPlan planHead();
+// The middle of the number, dot and title carousels: 透明度, 切换效果,
+// 导行条高度2, 导行条高度, 动画效果, then the selected colour (colour2Word from
+// 颜色选择器2) before the shown colour (colour1Word from 颜色选择器1).
+FillPlan planNavigation(const std::string& colour2Word, const std::string& colour1Word);
 // The steps every carousel ends with: 轮播图尺寸宽, 轮播图尺寸高, 导行总宽度,
 // 图片1 … 图片5, 链接1 … 链接5.
 FillPlan planTail();

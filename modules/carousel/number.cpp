@@ -45,15 +45,7 @@ WindowDef numberCarouselWindow() {
     s.geometry.underlayRise = 55;
     s.plan = concat({
         planHead(),
-        {
-            box("透明度"),
-            derived("切换效果", &Derived::easing),
-            derived("导行条高度2", &Derived::underlayTop),
-            derived("导行条高度", &Derived::navigationTop),
-            derived("动画效果", &Derived::effect),
-            colour("颜色2", "颜色选择器2"),
-            colour("颜色1", "颜色选择器1"),
-        },
+        planNavigation("颜色2", "颜色1"),
         planTail(),
     });
     return carouselWindow(std::move(s));

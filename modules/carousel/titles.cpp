@@ -49,15 +49,7 @@ WindowDef titleCarouselWindow() {
     s.geometry.underlayRise = 50;  // both rows on the bottom 25 px of the slides
     s.plan = concat({
         planHead(),
-        {
-            box("透明度"),
-            derived("切换效果", &Derived::easing),
-            derived("导行条高度2", &Derived::underlayTop),
-            derived("导行条高度", &Derived::navigationTop),
-            derived("动画效果", &Derived::effect),
-            colour("颜色2", "颜色选择器2"),
-            colour("颜色1", "颜色选择器1"),
-        },
+        planNavigation("颜色2", "颜色1"),
         planTail(),
         numbered("标题"),
         {colour("颜色3", "颜色选择器3")},
