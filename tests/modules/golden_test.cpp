@@ -1,0 +1,101 @@
+// The code of the carousels and full-screen windows, byte for byte, for
+// their defaults and a few varied forms. The files under golden/ were
+// written by the windows before they moved onto the shared building blocks;
+// a change of any byte is a change of what shop owners paste.
+//
+// QUORVEL_UPDATE_GOLDEN=1 rewrites the files (then review the diff).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/drive.hpp"
+#include "tests/support/fakes.hpp"
+
+namespace qv::test {
+namespace {
+
+struct GoldenCase {
+    const char* file;
+    const char* caption;
+    Actions actions;
+};
+
+// Touches most of what a carousel reads: count, effect, easing, autoplay,
+// a custom gap, an animated slide, a custom overlay, picked colours, sizes,
+// and values holding words filled after them.
+const Actions kCarouselVaried{
+    {"图片数量组合框", "四图"},     {"动画效果组合框", "淡隐淡现"}, {"自动轮播组合框", "否"},
+    {"切换效果组合框", "弹性效果"}, {"缝隙高度组合框", "自定义"},   {"缝隙高度编辑框", "15"},
+    {"加动画2", "真"},              {"加入动画组合框", "自定义"},   {"自定义动画", "http://example.test/a.swf"},
+    {"链接1", "http://shop.test/图片2"}, {"图片3", " 链接3 "},      {"轮播图尺寸高", "601"},
+    {"轮播图尺寸宽", "1921"},       {"停留时间", "6"},              {"颜色选择器2", "102030"},
+};
+// Hidden arrows and navigation, two slides, the 20 px gap, an unknown count.
+const Actions kCarouselHidden{
+    {"箭头显隐组合框", "隐藏"}, {"导行显隐组合框", "隐藏"}, {"缝隙高度组合框", "20px"},
+    {"图片数量组合框", "七图"}, {"加入动画组合框", "烟花"}, {"加动画1", "真"},
+};
+
+const GoldenCase kCases[] = {
+    {"number-default", "全屏轮播－数字导行", {}},
+    {"number-varied", "全屏轮播－数字导行", kCarouselVaried},
+    {"number-hidden", "全屏轮播－数字导行", kCarouselHidden},
+    {"dots-default", "圆点导行轮播", {}},
+    {"dots-varied", "圆点导行轮播", kCarouselVaried},
+    {"dots-hidden", "圆点导行轮播", kCarouselHidden},
+    {"thumbnails-default", "缩略图导行", {}},
+    {"thumbnails-varied", "缩略图导行", kCarouselVaried},
+    {"thumbnails-hidden", "缩略图导行", kCarouselHidden},
+    {"titles-default", "标题导行", {}},
+    {"titles-varied", "标题导行", kCarouselVaried},
+    {"titles-hidden", "标题导行", {{"标题2", "链接2 图片1"}, {"颜色选择器3", "10,20,30"}, {"箭头显隐组合框", "隐藏"}}},
+    {"poster-default", "全屏海报", {}},
+    {"poster-varied", "全屏海报",
+     {{"上间距组合框", "自定义"}, {"上间距自定义", "-5px"}, {"下间距组合框", "-20px"}, {"启用", "真"},
+      {"背景图片编辑框", "http://example.test/bg.jpg"}, {"固定", "真"}, {"链接编辑框", "http://shop.test/图片"},
+      {"图片宽度编辑框", "1921"}}},
+    {"video-default", "全屏视频定位", {}},
+    {"video-varied", "全屏视频定位",
+     {{"上间距组合框", "-20px"}, {"下间距组合框", "自定义"}, {"下间距编辑框", "-3"}, {"启用", "真"},
+      {"图定背景图编辑框", "http://example.test/fixed.jpg"}, {"视频宽度编辑框", "601"}}},
+    {"code-default", "全屏代码生成", {}},
+    {"code-varied", "全屏代码生成",
+     {{"上间距组合框", "自定义"}, {"上间距编辑框", "7"}, {"启用选择框", "真"}, {"背景图编辑框", "http://example.test/bg.jpg"},
+      {"固定背景选择框", "真"}, {"自定义代码编辑框", "<p>模块高编辑框 背景图</p>\n<p>二</p>"}, {"模块宽编辑框", "1921"}}},
+    {"background-default", "全屏固定背景", {}},
+    {"background-varied", "全屏固定背景", {{"平铺", "真"}, {"图片编辑框", "http://example.test/图片.jpg"}}},
+};
+
+std::string goldenPath(const char* file) { return std::string(QUORVEL_TEST_SOURCE_DIR) + "/modules/golden/" + file + ".txt"; }
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, SameCodeAsBefore) {
+    const GoldenCase& c = GetParam();
+    TempProgram p;
+    std::string code = generate(p.open(c.caption), c.actions);
+    ASSERT_FALSE(code.empty());
+    const char* update = std::getenv("QUORVEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(goldenPath(c.file), std::ios::binary) << code;
+        GTEST_SKIP() << "rewrote " << c.file;
+    }
+    std::ifstream in(goldenPath(c.file), std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << goldenPath(c.file);
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(code, want.str()) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Golden, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace qv::test
