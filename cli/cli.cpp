@@ -249,7 +249,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (o.command == "controls") {
             Window& w = program.openWindow(o.caption);
             for (const auto& c : w.controls()) {
-                print(out, c.decl->name + "\t" + kindWord(c.decl->kind) + "\t" + stateText(c) + "\t" + escapeLine(join(c.items, "|")) +
+                print(out, c.decl->name + "\t" + kindWord(*c.decl) + "\t" + stateText(c) + "\t" + escapeLine(join(c.items, "|")) +
                                "\t" + (c.visible ? "visible" : "hidden") + "\n");
             }
             return 0;

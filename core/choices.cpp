@@ -1,5 +1,7 @@
 #include "core/choices.hpp"
 
+#include <stdexcept>
+
 namespace qv {
 
 std::string ChoiceTable::lookup(std::string_view shown) const {
@@ -23,6 +25,15 @@ bool ChoiceTable::has(std::string_view shown) const {
     for (const auto& row : rows)
         if (row.first == shown) return true;
     return false;
+}
+
+ChoiceTable ChoiceTable::pick(const std::vector<std::string>& shown) const {
+    ChoiceTable out;
+    for (const auto& text : shown) {
+        if (!has(text)) throw std::logic_error("no row \"" + text + "\"");
+        out.rows.emplace_back(text, lookup(text));
+    }
+    return out;
 }
 
 const ChoiceTable& easingTable() {

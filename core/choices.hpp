@@ -17,6 +17,9 @@ struct ChoiceTable {
     std::string at(int position) const;
     std::vector<std::string> shownTexts() const;
     bool has(std::string_view shown) const;
+    // The rows with these shown texts, in this order (a window's own subset
+    // of a shared table). A text that is no row is a fault and throws.
+    ChoiceTable pick(const std::vector<std::string>& shown) const;
 };
 
 const ChoiceTable& easingTable();        // 切换效果组合框

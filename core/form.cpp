@@ -15,6 +15,10 @@ const char* kindWord(Kind kind) {
     return "?";
 }
 
+const char* kindWord(const ControlDecl& decl) {
+    return decl.kind == Kind::Edit && decl.number ? "number" : kindWord(decl.kind);
+}
+
 Form& Form::page(std::string caption) {
     page_ = std::move(caption);
     group_.clear();
@@ -47,6 +51,12 @@ ControlDecl& Form::edit(std::string name, std::string label, std::string text) {
     auto d = declare(std::move(name), Kind::Edit, std::move(label));
     d.text = std::move(text);
     return add(std::move(d));
+}
+
+ControlDecl& Form::number(std::string name, std::string label, std::string text) {
+    ControlDecl& d = edit(std::move(name), std::move(label), std::move(text));
+    d.number = true;
+    return d;
 }
 
 ControlDecl& Form::multiEdit(std::string name, std::string text) {

@@ -29,7 +29,12 @@ struct ControlDecl {
     bool sameRow = false; // laid out on the row of the control before it
     bool multiline = false;
     bool readOnly = false;
+    bool number = false;  // an edit box that holds a number (the desktop marks other texts)
 };
+
+// The kind word of a declared control: "number" for an edit box that holds
+// a number, otherwise kindWord.
+const char* kindWord(const ControlDecl& decl);
 
 class Form {
 public:
@@ -44,6 +49,8 @@ public:
     Form& page(std::string caption);
     Form& group(std::string caption);
     ControlDecl& edit(std::string name, std::string label, std::string text = {});
+    // An edit box that holds a number.
+    ControlDecl& number(std::string name, std::string label, std::string text = {});
     ControlDecl& multiEdit(std::string name, std::string text = {});
     ControlDecl& combo(std::string name, std::string label, std::string text, std::vector<std::string> items);
     ControlDecl& check(std::string name, std::string caption, bool checked = false);

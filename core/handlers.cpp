@@ -1,5 +1,10 @@
 #include "core/handlers.hpp"
 
+#include <memory>
+
+#include "core/choices.hpp"
+#include "core/form.hpp"
+#include "core/pipeline.hpp"
 #include "core/program.hpp"
 #include "core/window.hpp"
 
@@ -10,6 +15,19 @@ void showWhileChosen(Window& window, const std::string& combo, std::vector<std::
         bool show = w.text(combo) == shownFor;
         for (const auto& box : boxes) w.setVisible(box, show);
         if (show && focus && !boxes.empty()) w.focus(boxes.front());
+    });
+}
+
+void onItem(Window& window, const std::string& combo, std::function<void(Window&, int)> handler) {
+    window.onChoose(combo, [combo, handler = std::move(handler)](Window& w) {
+        if (int item = w.current(combo); item >= 0) handler(w, item);
+    });
+}
+
+void showHideByItem(Window& window, const std::string& combo, std::vector<std::string> boxes) {
+    onItem(window, combo, [boxes = std::move(boxes)](Window& w, int item) {
+        if (item > 1) return;
+        for (const auto& box : boxes) w.setVisible(box, item == 0);
     });
 }
 
@@ -40,5 +58,56 @@ std::string rgbColour(Window& window, const std::string& picker, const std::stri
 }
 
 std::string& kept(Window& window, const std::string& name) { return window.state().kept[name]; }
+
+}  // namespace qv
+
+namespace qv {
+
+std::string mapChoice(Window& window, const std::string& combo, const ChoiceTable& table, Unmatched unmatched) {
+    auto& keptValues = window.state().kept;
+    const std::string key = "choice:" + combo;
+    const std::string& text = window.text(combo);
+    if (unmatched == Unmatched::Previous && !table.has(text)) {
+        if (auto it = keptValues.find(key); it != keptValues.end()) return it->second;
+    }
+    const std::string& defaultText = window.control(combo).decl->text;
+    std::string value = table.has(text) ? table.lookup(text) : table.has(defaultText) ? table.lookup(defaultText) : table.at(0);
+    if (unmatched == Unmatched::Previous) keptValues[key] = value;
+    return value;
+}
+
+void gapField(Form& form, const std::string& defaultText, const std::vector<std::string>& items, const std::string& label) {
+    form.combo("缝隙高度组合框", label, defaultText, items);
+    ControlDecl& custom = form.edit("缝隙高度编辑框", "");
+    custom.unit = "px";
+    custom.hidden = custom.sameRow = true;
+    custom.number = true;
+}
+
+void wireGapField(Window& window, bool focus) {
+    showWhileChosen(window, "缝隙高度组合框", {"缝隙高度编辑框"}, "自定义", focus);
+}
+
+std::string gapValue(Window& window) {
+    std::string& gap = kept(window, "gap");
+    gapHeight(window.text("缝隙高度组合框"), window.text("缝隙高度编辑框"), gap);
+    return gap;
+}
+
+std::vector<OwnKey> keysNamedAfterBoxes(const std::vector<std::string>& boxes) {
+    std::vector<OwnKey> keys;
+    for (const auto& box : boxes) keys.push_back({box, box});
+    return keys;
+}
+
+void keepOwnSettings(Window& window, Output& output, const std::string& section, std::vector<OwnKey> keys) {
+    auto shared = std::make_shared<const std::vector<OwnKey>>(std::move(keys));
+    window.onCreated([section, shared](Window& w) {
+        for (const OwnKey& k : *shared) w.setText(k.box, w.program().settings().read(section, k.key, w.text(k.box)));
+    });
+    output.save = [section, shared](Window& w) {
+        for (const OwnKey& k : *shared) w.program().settings().write(section, k.key, w.text(k.box));
+    };
+}
 
 }  // namespace qv

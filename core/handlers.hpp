@@ -1,17 +1,30 @@
 #pragma once
-// Handler shapes many windows share.
+// Handler shapes many windows share, and the fields built on them: the gap
+// field, choice mapping and own settings sections.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qv {
 
 class Window;
+class Form;
+struct ChoiceTable;
+struct Output;
 
 // When an item of combo is chosen, the boxes are shown while the item with
 // text shownFor is current and hidden otherwise; with focus, choosing it
 // also puts the focus into the first box.
 void showWhileChosen(Window& window, const std::string& combo, std::vector<std::string> boxes, std::string shownFor,
                      bool focus = false);
+
+// When an item of combo is chosen, handler gets its position; a text that
+// is no item (no current item) calls nothing.
+void onItem(Window& window, const std::string& combo, std::function<void(Window&, int)> handler);
+
+// A "显示" / "隐藏" combo box: its first item shows the boxes, its second
+// hides them.
+void showHideByItem(Window& window, const std::string& combo, std::vector<std::string> boxes);
 
 // When check is clicked, the boxes are shown exactly while it is checked.
 void showWhileChecked(Window& window, const std::string& check, std::vector<std::string> boxes);
@@ -30,5 +43,40 @@ std::string rgbColour(Window& window, const std::string& picker, const std::stri
 
 // A kept choice value of the window's state record (empty until first set).
 std::string& kept(Window& window, const std::string& name);
+
+// Choice mapping: the value of the combo box's text in table. A text that
+// matches no row (typed, or restored from an edited settings file) maps
+//   - with Unmatched::Previous, to the value the combo box mapped to at the
+//     window's previous generation in this run, when there was one;
+//   - otherwise to the value of the form's default item (the table's first
+//     row when the default is no row either),
+// so an unmatched text never gives the empty text.
+enum class Unmatched { Default, Previous };
+std::string mapChoice(Window& window, const std::string& combo, const ChoiceTable& table,
+                      Unmatched unmatched = Unmatched::Default);
+
+// The gap field: 缝隙高度组合框 with its items and, on its row, the custom
+// box 缝隙高度编辑框 with its "px" unit, hidden at first.
+inline const std::vector<std::string> kGapItemsTenFirst{"10px", "20px", "自定义"};
+inline const std::vector<std::string> kGapItemsTwentyFirst{"20px", "10px", "自定义"};
+void gapField(Form& form, const std::string& defaultText, const std::vector<std::string>& items,
+              const std::string& label = "缝隙高度");
+// Shows the custom box while "自定义" is chosen (and, with focus, puts the
+// focus into it); hides it for the other items.
+void wireGapField(Window& window, bool focus = true);
+// The gap value by the gap-height rule, kept in the state record: a text
+// that is none of the items keeps the previous generation's value (empty
+// before the first).
+std::string gapValue(Window& window);
+
+// Own settings sections: a window that keeps chosen boxes under a section of
+// its own, each under a key of its own, instead of the numbered keys of the
+// settings store. The boxes are read when the window opens (a missing key
+// leaves the form's text) and written by every generation, previews too.
+struct OwnKey {
+    std::string key, box;
+};
+std::vector<OwnKey> keysNamedAfterBoxes(const std::vector<std::string>& boxes);
+void keepOwnSettings(Window& window, Output& output, const std::string& section, std::vector<OwnKey> keys);
 
 }  // namespace qv

@@ -125,4 +125,27 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
+bool isNumberText(std::string_view text) {
+    std::string ascii = fullWidthToAscii(text);
+    std::string_view t = trimBlanks(ascii);
+    if (t.empty()) return true;
+    auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    size_t i = 0, digits = 0;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < t.size() && isDigit(t[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
 }  // namespace qv

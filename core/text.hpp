@@ -31,4 +31,10 @@ std::string_view trimBlanks(std::string_view text);
 bool startsWith(std::string_view text, std::string_view prefix);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
 
+// True when the text is a number and nothing else, as a number box should
+// hold: blanks around it, an optional sign, digits with an optional decimal
+// point, an optional exponent; full-width forms count as ASCII. The empty
+// text counts as a number (an empty box reads as 0).
+bool isNumberText(std::string_view text);
+
 }  // namespace qv

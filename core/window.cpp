@@ -100,6 +100,11 @@ void Window::setColour(const std::string& name, Colour colour) {
     changed(name);
 }
 
+void Window::setTextColour(const std::string& name, std::optional<Colour> colour) {
+    control(name).textColour = colour;
+    changed(name);
+}
+
 void Window::on(const std::string& name, Event event, Handler handler) {
     if (!name.empty()) control(name);  // a typo in a handler's control name fails at once
     handlers_[{name, event}].push_back(std::move(handler));

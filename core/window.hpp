@@ -5,6 +5,7 @@
 // acting as one) do.
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct Control {
     std::vector<std::string> items;
     std::string tag;
     Colour colour;
+    std::optional<Colour> textColour;  // an edit box's text colour, when the window sets one
 };
 
 class UnknownControl : public std::runtime_error {
@@ -71,6 +73,7 @@ public:
     void setTag(const std::string& name, std::string tag);
     Colour colour(const std::string& name) const { return control(name).colour; }
     void setColour(const std::string& name, Colour colour);
+    void setTextColour(const std::string& name, std::optional<Colour> colour);
 
     // Handlers.
     void on(const std::string& name, Event event, Handler handler);

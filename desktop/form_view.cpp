@@ -23,6 +23,7 @@
 #include <exception>
 
 #include "core/form.hpp"
+#include "core/text.hpp"
 #include "core/window.hpp"
 #include "desktop/qt_text.hpp"
 
@@ -47,6 +48,18 @@ bool isTextBox(const ControlDecl& d) {
     if (d.text.empty()) return true;
     char first = d.text[0];
     return !(std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.');
+}
+
+// A number box whose text is not a number gets a red frame and says why;
+// a text colour set by the window is shown.
+void markEdit(QLineEdit* line, const Control& c) {
+    bool notNumber = c.decl->number && !isNumberText(c.text);
+    QString style;
+    if (notNumber) style += QStringLiteral("QLineEdit{border:1px solid #d00000;}");
+    if (c.textColour) style += QStringLiteral("QLineEdit{color:#%1;}").arg(qs(colourToHex(*c.textColour)));
+    if (line->styleSheet() != style) line->setStyleSheet(style);
+    QString tip = notNumber ? QStringLiteral("请输入数字") : QString();
+    if (line->toolTip() != tip) line->setToolTip(tip);
 }
 
 // Keeps the mirroring count right however a mirror ends.
@@ -344,6 +357,7 @@ void FormView::mirror(const std::string& name) {
             } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
                 QString text = qs(c.text);
                 if (line->text() != text) line->setText(text);
+                markEdit(line, c);
             }
             break;
         case Kind::Combo: {

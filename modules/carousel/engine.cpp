@@ -5,7 +5,10 @@
 #include "core/choices.hpp"
 #include "core/fill.hpp"
 #include "core/handlers.hpp"
+#include "core/pieces.hpp"
 #include "core/pipeline.hpp"
+#include "core/rows.hpp"
+#include "core/samples.hpp"
 #include "core/text.hpp"
 #include "core/window.hpp"
 
@@ -39,15 +42,15 @@ constexpr std::string_view kCarousel = R"html(<!--全屏代码开头-->
 )html";
 
 // The two arrows that pop up over the slides while the mouse is on them.
-constexpr std::string_view kPopupArrows = R"html(<!--弹出层开始-->
-<div class="J_TWidget prev" data-widget-type="Popup" style="display:none;" data-widget-config="{'trigger':'.nesmira','align':{'node':'.nesmira','offset':[-箭头距离,箭头高度],'points':['cc','cc']}}">
-<div class="prev" style="display:箭头显隐组合框; cursor:pointer;"><img src="左箭头地址" /></div>
-</div>
-<div class="J_TWidget next" data-widget-type="Popup" style="display:none;" data-widget-config="{'trigger':'.nesmira','align':{'node':'.nesmira','offset':[箭头距离,箭头高度],'points':['cc','cc']}}">
-<div class="next" style="display:箭头显隐组合框; cursor:pointer;"><img src="右箭头地址" /></div>
-</div>
-<!--弹出层结束-->
-)html";
+std::string popupArrowLayers() {
+    HoverLayer prev{"nesmira", "-箭头距离,箭头高度"};
+    prev.cls = "J_TWidget prev";
+    prev.content = R"html(<div class="prev" style="display:箭头显隐组合框; cursor:pointer;"><img src="左箭头地址" /></div>)html";
+    HoverLayer next{"nesmira", "箭头距离,箭头高度"};
+    next.cls = "J_TWidget next";
+    next.content = R"html(<div class="next" style="display:箭头显隐组合框; cursor:pointer;"><img src="右箭头地址" /></div>)html";
+    return "<!--弹出层开始-->\n" + hoverLayer(prev) + "\n" + hoverLayer(next) + "\n<!--弹出层结束-->\n";
+}
 
 // Slide pieces; "序号" is the slide number.
 constexpr std::string_view kPlainSlide =
@@ -66,11 +69,15 @@ constexpr int kMaxSlides = 5;
 const std::vector<std::string> kCounts{"二图", "三图", "四图", "五图"};  // 2 … 5 slides
 constexpr const char* kCountCombo = "图片数量组合框";
 
-std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n); }
+// The boxes of the five slides, named like their words ("图片3").
+const NumberedRows kPictures{"图片", kMaxSlides, ""};
+const NumberedRows kLinks{"链接", kMaxSlides, ""};
+const NumberedRows kTitles{"标题", kMaxSlides, ""};
+const NumberedRows kAnimated{"加动画", kMaxSlides, ""};
 
-// The animation-effect choices these windows offer: the first three rows.
+// The animation-effect choices these windows offer.
 const ChoiceTable& carouselEffects() {
-    static const ChoiceTable table{{effectTable().rows.begin(), effectTable().rows.begin() + 3}};
+    static const ChoiceTable table = effectTable().pick({"普通效果", "淡隐淡现", "水平滚动"});
     return table;
 }
 
@@ -110,25 +117,21 @@ void applyColourDefault(Window& w, const Picker& p) {
 }
 
 std::string slides(Window& w, int count) {
-    std::vector<std::string> pieces;
-    for (int n = 1; n <= count; ++n) {
-        bool animated = w.checked(numbered("加动画", n));
-        std::string piece = fillText(animated ? kAnimatedSlide : kPlainSlide, "序号", std::to_string(n));
+    return repeatPieces(count, [&w](int n) {
+        bool animated = w.checked(kAnimated.word(n));
+        std::string piece = itemPiece(animated ? kAnimatedSlide : kPlainSlide, n);
         if (animated && n > 1) piece += "\n";
-        pieces.push_back(std::move(piece));
-    }
-    return join(pieces, "\n");
+        return piece;
+    });
 }
 
+// A navigation list; the first item is the current one.
 std::string list(std::string_view item, int count) {
-    std::vector<std::string> items;
-    for (int n = 1; n <= count; ++n)
-        items.push_back(fillText(fillText(item, "当前类", n == 1 ? " hidden" : ""), "序号", std::to_string(n)));
-    return join(items, "\n");
+    return repeatPiece(item, count, [](int n) { return ItemWords{{"当前类", n == 1 ? " hidden" : ""}}; });
 }
 
 std::string carouselTemplate(const CarouselSpec& s) {
-    std::string text = fillText(kCarousel, "@popups@\n", s.popupArrows ? kPopupArrows : "");
+    std::string text = fillText(kCarousel, "@popups@\n", s.popupArrows ? popupArrowLayers() : "");
     return fillText(text, "@navigation@\n", std::string(s.navigation) + "\n");
 }
 
@@ -142,33 +145,32 @@ std::optional<Template> build(Window& w, const Engine& e) {
     Derived d;
     // Choices.
     int count = slideCount(w);
-    d.autoplay = autoplayTable().at(w.current("自动轮播组合框"));
-    d.arrowDisplay = showHideTable().at(w.current("箭头显隐组合框"));
-    d.navigationDisplay = showHideTable().at(w.current("导行显隐组合框"));
-    d.effect = carouselEffects().lookup(w.text("动画效果组合框"));
-    d.easing = easingTable().lookup(w.text("切换效果组合框"));
+    d.set("自动轮播组合框", mapChoice(w, "自动轮播组合框", autoplayTable()));
+    d.set("箭头显隐组合框", showHideTable().at(w.current("箭头显隐组合框")));
+    d.set("导行显隐组合框", showHideTable().at(w.current("导行显隐组合框")));
+    d.set("动画效果", carouselEffects().lookup(w.text("动画效果组合框")));
+    d.set("切换效果", easingTable().lookup(w.text("切换效果组合框")));
     // Colour defaults, the gap value, the overlay animation.
     for (const Picker& p : s.pickers) applyColourDefault(w, p);
-    std::string& gap = kept(w, "gap");
-    gapHeight(w.text("缝隙高度组合框"), w.text("缝隙高度编辑框"), gap);
-    d.overlay = overlayAddress(w);
+    std::string gap = gapValue(w);
+    d.set("选择动画", overlayAddress(w));
     // Derived numbers.
     double height = textToNumber(w.text("轮播图尺寸高"));
     double distance = w.has("箭头距离") ? textToNumber(w.text("箭头距离")) : 0;
     double navigationWidth = count * s.geometry.itemWidth;
     Arrows arrows = s.geometry.arrows(height, distance, navigationWidth);
-    d.navigationWidth = numberToText(navigationWidth);
-    d.arrowOffset = numberToText(arrows.offset);
-    d.arrowHeight = numberToText(arrows.height);
-    d.moduleHeight = numberToText(height - textToNumber(gap));
-    d.navigationTop = numberToText(height - s.geometry.navigationRise);
-    d.underlayTop = numberToText(height - s.geometry.underlayRise);
+    d.number("导行总宽度", navigationWidth);
+    d.number("箭头距离", arrows.offset);
+    d.number("箭头高度", arrows.height);
+    d.number("模块高度", height - textToNumber(gap));
+    d.number("导行条高度", height - s.geometry.navigationRise);
+    d.number("导行条高度2", height - s.geometry.underlayRise);
     // Slides and lists, then the fill plan.
     Template t(e.carousel);
     t.fillPiece("图片代码", slides(w, count));
     t.fillPiece("导行显示", list(s.triggerItem, count));
     t.fillPiece("导行变色", list(s.underlayItem, count));
-    for (const FillStep& step : s.plan) t.fill(step.word, step.value(w, d));
+    runPlan(t, w, d, s.plan);
     return t;
 }
 
@@ -176,23 +178,23 @@ Form form(const CarouselSpec& s) {
     Form f(s.caption, s.title);
     f.page("代码生成");
     f.group("全局设置 ");
-    f.edit("轮播图尺寸宽", "轮播图尺寸", "1920");
-    auto& height = f.edit("轮播图尺寸高", "X", "500");
+    f.number("轮播图尺寸宽", "轮播图尺寸", "1920");
+    auto& height = f.number("轮播图尺寸高", "X", "500");
     height.unit = "PX";
     height.sameRow = true;
-    f.edit("停留时间", "停留时间", "4");
-    f.edit("切换速度", "切换速度", "1");
+    f.number("停留时间", "停留时间", "4");
+    f.number("切换速度", "切换速度", "1");
     f.combo("自动轮播组合框", "自动轮播", "是", autoplayTable().shownTexts());
 
     f.group("箭头设置");
     f.combo("箭头显隐组合框", "箭头显隐", "显示", showHideTable().shownTexts());
-    if (s.arrowDistanceBox) f.edit("箭头距离", "箭头距离", "1050");
+    if (s.arrowDistanceBox) f.number("箭头距离", "箭头距离", "1050");
     f.edit("左箭头地址", "左箭头地址", kLeftArrow);
     f.edit("右箭头地址", "右箭头地址", kRightArrow);
 
     f.group("导行条设置");
     f.combo("导行显隐组合框", "导行显隐", "显示", showHideTable().shownTexts());
-    f.edit("透明度", s.opacityLabel, s.opacityDefault);
+    f.number("透明度", s.opacityLabel, s.opacityDefault);
     for (const Picker& p : s.pickers) f.colourPicker(p.name, p.label, p.initial);
 
     f.group("图片设置");
@@ -204,66 +206,40 @@ Form form(const CarouselSpec& s) {
     custom.hidden = custom.sameRow = true;
 
     f.group("图片");
-    for (int n = 1; n <= kMaxSlides; ++n) {
-        size_t i = static_cast<size_t>(n - 1);
-        f.edit(numbered("图片", n), numbered("图片", n), i < s.samplePictures.size() ? s.samplePictures[i] : "");
-    }
+    kPictures.declare(f, s.samplePictures);
     f.group(s.titles ? "链接" : "加入动画");
-    for (int n = 1; n <= kMaxSlides; ++n) f.edit(numbered("链接", n), s.titles ? "" : numbered("链接", n));
+    kLinks.declare(f, {}, [&s](int n) { return s.titles ? std::string() : kLinks.word(n); });
     if (s.titles) {
         f.group("标题(不超过10个字)");
-        for (int n = 1; n <= kMaxSlides; ++n) f.edit(numbered("标题", n), numbered("标题", n), numbered("Quorvel", n));
+        NumberedRows samples{"Quorvel", kMaxSlides, ""};
+        kTitles.declare(f, samples.words());
     }
     f.group("加动画");
-    for (int n = 1; n <= kMaxSlides; ++n) f.check(numbered("加动画", n), std::to_string(n)).sameRow = n > 1;
+    for (int n = 1; n <= kMaxSlides; ++n) f.check(kAnimated.word(n), std::to_string(n)).sameRow = n > 1;
 
     f.group("输出");
-    f.combo("缝隙高度组合框", "缝隙高度", "10px", {"20px", "10px", "自定义"});
-    auto& gap = f.edit("缝隙高度编辑框", "");
-    gap.unit = "px";
-    gap.hidden = gap.sameRow = true;
+    gapField(f, "10px", kGapItemsTwentyFirst);
     f.outputButtons();
     return f;
-}
-
-// Calls handler with the chosen item's position; no current item, no call.
-void onItem(Window& w, const std::string& combo, std::function<void(Window&, int)> handler) {
-    w.onChoose(combo, [combo, handler = std::move(handler)](Window& win) {
-        if (int item = win.current(combo); item >= 0) handler(win, item);
-    });
-}
-
-void setVisible(Window& w, const std::vector<std::string>& names, bool visible) {
-    for (const auto& name : names) w.setVisible(name, visible);
-}
-
-// Item 0 ("显示") shows the boxes, item 1 ("隐藏") hides them.
-void showHide(Window& w, const std::string& combo, std::vector<std::string> boxes) {
-    onItem(w, combo, [boxes = std::move(boxes)](Window& win, int item) {
-        if (item <= 1) setVisible(win, boxes, item == 0);
-    });
 }
 
 void wire(Window& w, const CarouselSpec& s) {
     loadSettingsOnCreate(w);
 
     // The count shows the rows of the slides used; rows 1 and 2 always stay.
-    std::vector<std::string> rowStems{"图片", "链接"};
-    if (s.titles) rowStems.emplace_back("标题");
-    onItem(w, kCountCombo, [rowStems](Window& win, int item) {
+    std::vector<NumberedRows> rowSets{kPictures, kLinks};
+    if (s.titles) rowSets.push_back(kTitles);
+    onItem(w, kCountCombo, [rowSets](Window& win, int item) {
         for (int n = 3; n <= kMaxSlides; ++n)
-            for (const auto& stem : rowStems) win.setVisible(numbered(stem, n), n <= item + 2);
+            for (const auto& rows : rowSets) win.setVisible(rows.box(n), n <= item + 2);
     });
 
-    showHide(w, "导行显隐组合框", s.navigationBoxes);
+    showHideByItem(w, "导行显隐组合框", s.navigationBoxes);
     std::vector<std::string> arrowBoxes{"左箭头地址", "右箭头地址"};
     if (s.arrowDistanceBox) arrowBoxes.insert(arrowBoxes.begin(), "箭头距离");
-    showHide(w, "箭头显隐组合框", arrowBoxes);
+    showHideByItem(w, "箭头显隐组合框", arrowBoxes);
 
-    onItem(w, "缝隙高度组合框", [](Window& win, int item) {
-        win.setVisible("缝隙高度编辑框", item == 2);
-        if (item == 2) win.focus("缝隙高度编辑框");
-    });
+    wireGapField(w);
     onItem(w, "加入动画组合框", [](Window& win, int item) { win.setVisible("自定义动画", item == 5); });
     // Only the hint is cleared: an address typed earlier stays.
     w.on("自定义动画", Event::GotFocus, [](Window& win) {
@@ -273,75 +249,31 @@ void wire(Window& w, const CarouselSpec& s) {
 }
 
 std::vector<std::string> clearList(const CarouselSpec& s) {
-    std::vector<std::string> boxes;
-    std::vector<std::string> stems{"图片", "链接"};
-    if (s.titles) stems.emplace_back("标题");
-    for (const auto& stem : stems)
-        for (int n = 1; n <= kMaxSlides; ++n) boxes.push_back(numbered(stem, n));
-    return boxes;
+    return s.titles ? concat({kPictures.boxes(), kLinks.boxes(), kTitles.boxes()}) : concat({kPictures.boxes(), kLinks.boxes()});
 }
 
 }  // namespace
 
-FillStep box(const std::string& word) {
-    return {word, [word](Window& w, const Derived&) { return w.text(word); }};
-}
-
-FillStep derived(const std::string& word, std::string Derived::*value) {
-    return {word, [value](Window&, const Derived& d) { return d.*value; }};
-}
-
-FillStep colour(const std::string& word, const std::string& picker) {
-    return {word, [picker](Window& w, const Derived&) { return w.state().colours[picker]; }};
-}
-
-FillPlan numbered(const std::string& stem) {
-    FillPlan plan;
-    for (int n = 1; n <= kMaxSlides; ++n) plan.push_back(box(numbered(stem, n)));
-    return plan;
-}
-
-FillPlan concat(std::initializer_list<FillPlan> parts) {
-    FillPlan plan;
-    for (const auto& part : parts) plan.insert(plan.end(), part.begin(), part.end());
-    return plan;
-}
-
 FillPlan planHead() {
     return {
-        derived("选择动画", &Derived::overlay),
-        derived("模块高度", &Derived::moduleHeight),
-        box("停留时间"),
-        box("切换速度"),
-        derived("自动轮播组合框", &Derived::autoplay),
-        derived("箭头显隐组合框", &Derived::arrowDisplay),
-        derived("箭头距离", &Derived::arrowOffset),
-        derived("箭头高度", &Derived::arrowHeight),
-        box("左箭头地址"),
-        box("右箭头地址"),
-        derived("导行显隐组合框", &Derived::navigationDisplay),
+        derived("选择动画"),       derived("模块高度"),       box("停留时间"), box("切换速度"),
+        derived("自动轮播组合框"), derived("箭头显隐组合框"), derived("箭头距离"), derived("箭头高度"),
+        box("左箭头地址"),         box("右箭头地址"),         derived("导行显隐组合框"),
     };
 }
 
 FillPlan planNavigation(const std::string& colour2Word, const std::string& colour1Word) {
     return {
-        box("透明度"),
-        derived("切换效果", &Derived::easing),
-        derived("导行条高度2", &Derived::underlayTop),
-        derived("导行条高度", &Derived::navigationTop),
-        derived("动画效果", &Derived::effect),
-        colour(colour2Word, "颜色选择器2"),
-        colour(colour1Word, "颜色选择器1"),
+        box("透明度"),        derived("切换效果"),        derived("导行条高度2"),             derived("导行条高度"),
+        derived("动画效果"),  colour(colour2Word, "颜色选择器2"), colour(colour1Word, "颜色选择器1"),
     };
 }
 
 FillPlan planTail() {
-    return concat({
-        {box("轮播图尺寸宽"), box("轮播图尺寸高"), derived("导行总宽度", &Derived::navigationWidth)},
-        numbered("图片"),
-        numbered("链接"),
-    });
+    return concat({{box("轮播图尺寸宽"), box("轮播图尺寸高"), derived("导行总宽度")}, kPictures.plan(), kLinks.plan()});
 }
+
+FillPlan planTitles() { return kTitles.plan(); }
 
 Arrows popupArrows(double height, double distance, double) {
     return {roundToWhole(distance / 2), roundToWhole(height / 2 - 25)};
@@ -360,8 +292,7 @@ WindowDef carouselWindow(CarouselSpec spec) {
 
 std::vector<std::string> samplePictures(const std::string& family, int count) {
     std::vector<std::string> pictures;
-    for (int n = 1; n <= count; ++n)
-        pictures.push_back("https://img.alicdn.com/imgextra/i2/quorvel/carousel-" + family + "-" + std::to_string(n) + ".jpg");
+    for (int n = 1; n <= count; ++n) pictures.push_back(std::string(kSampleFolder) + "carousel-" + family + "-" + std::to_string(n) + ".jpg");
     return pictures;
 }
 

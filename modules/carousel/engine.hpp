@@ -4,13 +4,12 @@
 // its slide pieces and pop-up arrows, the gap rule and one generation; a
 // window definition says only what differs: its navigation block and list
 // items, its geometry, its colour pickers and its fill plan.
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/colour.hpp"
+#include "core/plan.hpp"
 #include "core/registry.hpp"
 
 namespace qv {
@@ -19,34 +18,10 @@ class Window;
 
 namespace carousel {
 
-// What a generation maps and derives before it fills, by placeholder word.
-struct Derived {
-    std::string overlay;            // 选择动画: the overlay animation address
-    std::string autoplay;           // 自动轮播组合框: "true" / "false"
-    std::string arrowDisplay;       // 箭头显隐组合框: "block" / "none"
-    std::string navigationDisplay;  // 导行显隐组合框: "block" / "none"
-    std::string effect;             // 动画效果
-    std::string easing;             // 切换效果
-    std::string navigationWidth;    // 导行总宽度
-    std::string arrowOffset;        // 箭头距离
-    std::string arrowHeight;        // 箭头高度
-    std::string moduleHeight;       // 模块高度
-    std::string navigationTop;      // 导行条高度
-    std::string underlayTop;        // 导行条高度2
-};
-
-// One step of a fill plan: a placeholder word and where its value comes from.
-struct FillStep {
-    std::string word;
-    std::function<std::string(Window&, const Derived&)> value;
-};
-using FillPlan = std::vector<FillStep>;
-
-FillStep box(const std::string& word);                             // the text of the box named like the word
-FillStep derived(const std::string& word, std::string Derived::*value);
-FillStep colour(const std::string& word, const std::string& picker);  // the picker's r,g,b text
-FillPlan numbered(const std::string& stem);                        // stem1 … stem5 from the boxes stem1 … stem5
-FillPlan concat(std::initializer_list<FillPlan> parts);
+// A carousel's derived values are named by the placeholder words they
+// replace: 选择动画 (overlay address), 自动轮播组合框, 箭头显隐组合框,
+// 导行显隐组合框, 动画效果, 切换效果, 导行总宽度, 箭头距离, 箭头高度, 模块高度,
+// 导行条高度, 导行条高度2.
 
 // The steps every carousel starts with: 选择动画, 模块高度, 停留时间, 切换速度,
 // 自动轮播组合框, 箭头显隐组合框, 箭头距离, 箭头高度, 左箭头地址, 右箭头地址,
@@ -59,6 +34,8 @@ FillPlan planNavigation(const std::string& colour2Word, const std::string& colou
 // The steps every carousel ends with: 轮播图尺寸宽, 轮播图尺寸高, 导行总宽度,
 // 图片1 … 图片5, 链接1 … 链接5.
 FillPlan planTail();
+// 标题1 … 标题5 from their boxes.
+FillPlan planTitles();
 
 // The default a colour text gets at generation: when the picker still shows
 // its initial colour, or when no colour has been picked (or defaulted) yet.

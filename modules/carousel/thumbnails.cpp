@@ -60,10 +60,10 @@ WindowDef thumbnailCarouselWindow() {
     s.plan = concat({
         planHead(),
         {
-            derived("切换效果", &Derived::easing),
-            derived("导行条高度2", &Derived::underlayTop),
-            derived("导行条高度", &Derived::navigationTop),
-            derived("动画效果", &Derived::effect),
+            derived("切换效果"),
+            derived("导行条高度2"),
+            derived("导行条高度"),
+            derived("动画效果"),
             colour("颜色2", "颜色选择器2"),
             box("透明度"),
         },

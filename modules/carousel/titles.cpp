@@ -51,7 +51,7 @@ WindowDef titleCarouselWindow() {
         planHead(),
         planNavigation("颜色2", "颜色1"),
         planTail(),
-        numbered("标题"),
+        planTitles(),
         {colour("颜色3", "颜色选择器3")},
     });
     return carouselWindow(std::move(s));

@@ -47,8 +47,8 @@ Form form() {
     Form f("全屏代码生成", "全屏代码生成（Quorvel）");
     const std::vector<std::string> gaps{"10px", "20px", "自定义"};
     f.group("全屏设置");
-    f.edit("模块宽编辑框", "模块尺寸", "1920");
-    f.edit("模块高编辑框", "X", "600").sameRow = true;
+    f.number("模块宽编辑框", "模块尺寸", "1920");
+    f.number("模块高编辑框", "X", "600").sameRow = true;
     f.combo("上间距组合框", "上间距", "10px", gaps);
     for (const char* name : {"上间距编辑框", "上间距标签"}) {
         auto& c = std::string(name) == "上间距标签" ? f.label(name, "px") : f.edit(name, "");

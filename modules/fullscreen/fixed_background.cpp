@@ -8,9 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr const char* kSection = "全屏固定背景";
-constexpr const char* kKey = "图片编辑框";
-
 // Tested in this order; the first checked one chooses the rule.
 const std::pair<const char*, const char*> kTemplates[] = {
     {"固定", "body{background-image:url(图片);background-repeat:no-repeat;background-position:center;background-attachment:fixed;}"},
@@ -54,15 +51,12 @@ Form form() {
 }
 
 void wire(Window& w) {
-    w.onCreated([](Window& win) {
-        win.setText("图片编辑框", win.program().settings().read(kSection, kKey, win.text("图片编辑框")));
-    });
     for (const char* button : {"查看教程1", "查看教程2"})
         w.onClick(button, [](Window& win) { win.program().openExternal(kFixedBackgroundTutorial); });
     Output output;
     output.build = build;
-    output.save = [](Window& win) { win.program().settings().write(kSection, kKey, win.text("图片编辑框")); };
     output.hasPreview = false;
+    keepOwnSettings(w, output, "全屏固定背景", keysNamedAfterBoxes({"图片编辑框"}));
     wireOutput(w, std::move(output));
 }
 

@@ -49,8 +49,8 @@ Form form() {
     Form f("全屏海报", "全屏海报－（Quorvel）");
     const std::vector<std::string> gaps{"-10px", "-20px", "自定义"};
     f.group("全局设置");
-    f.edit("图片宽度编辑框", "图片尺寸", "1920");
-    auto& height = f.edit("图片高度编辑框", "X", "500");
+    f.number("图片宽度编辑框", "图片尺寸", "1920");
+    auto& height = f.number("图片高度编辑框", "X", "500");
     height.unit = "px";
     height.sameRow = true;
     f.combo("上间距组合框", "上间距", "-10px", gaps);

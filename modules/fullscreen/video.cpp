@@ -62,8 +62,8 @@ Form form() {
     Form f("全屏视频定位", "全屏视频定位（Quorvel）");
     const std::vector<std::string> gaps{"-10px", "-20px", "自定义"};
     f.group("全局设置");
-    f.edit("图片宽编辑框", "模块尺寸", "1920");
-    auto& height = f.edit("图片高编辑框", "X.", "500");
+    f.number("图片宽编辑框", "模块尺寸", "1920");
+    auto& height = f.number("图片高编辑框", "X.", "500");
     height.sameRow = true;
     f.combo("上间距组合框", "上间距", "-10px", gaps);
     auto& top = f.edit("上间距编辑框", "");
@@ -74,12 +74,12 @@ Form form() {
     f.group("视频设置（必须是淘宝站内视频，且视频为swf格式）");
     f.edit("视频地址编辑框", "视频地址", kSampleVideo);
     f.edit("背景图片编辑框", "背景图片", kSampleBackground);
-    f.edit("视频宽度编辑框", "视频尺寸", "550");
-    auto& videoHeight = f.edit("视频高度编辑框", "X", "300");
+    f.number("视频宽度编辑框", "视频尺寸", "550");
+    auto& videoHeight = f.number("视频高度编辑框", "X", "300");
     videoHeight.unit = "px";
     videoHeight.sameRow = true;
-    f.edit("距离顶部编辑框", "距离顶部", "125").unit = "px";
-    f.edit("距离左边编辑框", "距离左边", "955").unit = "px";
+    f.number("距离顶部编辑框", "距离顶部", "125").unit = "px";
+    f.number("距离左边编辑框", "距离左边", "955").unit = "px";
     f.group("图定背景");
     f.check("启用", "启用");
     auto& fixedBackground = f.edit("图定背景图编辑框", "");

@@ -37,7 +37,7 @@ TEST_F(Cli, ListAndControls) {
     EXPECT_NE(list.out.find("全屏海报\t全屏海报－（Quorvel）\n"), std::string::npos);
     CliRun controls = run({"controls", "全屏海报"});
     EXPECT_EQ(controls.status, 0);
-    EXPECT_EQ(controls.out.find("图片宽度编辑框\tedit\t1920\t\tvisible\n"), 0u) << controls.out;
+    EXPECT_EQ(controls.out.find("图片宽度编辑框\tnumber\t1920\t\tvisible\n"), 0u) << controls.out;
     EXPECT_NE(controls.out.find("上间距组合框\tcombo\t-10px\t-10px|-20px|自定义\tvisible\n"), std::string::npos);
     EXPECT_NE(controls.out.find("上间距自定义\tedit\t-\t\thidden\n"), std::string::npos);
     EXPECT_NE(controls.out.find("启用\tcheck\t假\t\tvisible\n"), std::string::npos);

@@ -1,0 +1,76 @@
+#include "core/plan.hpp"
+
+#include <stdexcept>
+
+#include "core/choices.hpp"
+#include "core/fill.hpp"
+#include "core/handlers.hpp"
+#include "core/text.hpp"
+#include "core/window.hpp"
+
+namespace qv {
+
+void Derived::number(const std::string& name, double value) { values_[name] = numberToText(value); }
+
+const std::string& Derived::get(const std::string& name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) throw std::logic_error("no derived value \"" + name + "\"");
+    return it->second;
+}
+
+FillStep box(const std::string& word) { return box(word, word); }
+
+FillStep box(const std::string& word, const std::string& control) {
+    return {word, [control](Window& w, const Derived&) { return w.text(control); }};
+}
+
+FillStep derived(const std::string& word) { return derived(word, word); }
+
+FillStep derived(const std::string& word, const std::string& name) {
+    return {word, [name](Window&, const Derived& d) { return d.get(name); }};
+}
+
+FillStep colour(const std::string& word, const std::string& picker) {
+    return {word, [picker](Window& w, const Derived&) { return rgbColour(w, picker); }};
+}
+
+FillStep constant(const std::string& word, std::string value) {
+    return {word, [value = std::move(value)](Window&, const Derived&) { return value; }};
+}
+
+FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table) {
+    return choice(word, combo, table, Unmatched::Default);
+}
+
+FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table, Unmatched unmatched) {
+    return {word, [combo, &table, unmatched](Window& w, const Derived&) { return mapChoice(w, combo, table, unmatched); }};
+}
+
+FillStep once(FillStep step) {
+    step.mode = FillMode::Once;
+    return step;
+}
+
+FillStep piece(FillStep step) {
+    step.mode = FillMode::Piece;
+    return step;
+}
+
+FillPlan concat(std::initializer_list<FillPlan> parts) {
+    FillPlan plan;
+    for (const auto& part : parts) plan.insert(plan.end(), part.begin(), part.end());
+    return plan;
+}
+
+void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan) {
+    for (const FillStep& step : plan) {
+        std::string value = step.value(w, d);
+        switch (step.mode) {
+        case FillMode::Every: t.fill(step.word, value); break;
+        case FillMode::Once: t.fillOnce(step.word, value); break;
+        case FillMode::Piece: t.fillPiece(step.word, value); break;
+        }
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#pragma once
+// Fill plans: a window's ordered list of (placeholder word, where its value
+// comes from), read like the window's table of replacements. A generation
+// maps its choices and derives its numbers into a Derived record, builds its
+// pieces, then runs its plan over the template:
+//
+//   Derived d;
+//   d.number("模块高度", height - gap);
+//   d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
+//   FillPlan plan = concat({
+//       {derived("模块高度"), box("停留时间"), colour("颜色1", "颜色选择器1")},
+//       rows.plan(),                      // 图片1 … 图片N from 图片1编辑框 …
+//       {once(box("图片十", "图片十编辑框"))},
+//   });
+//   runPlan(t, w, d, plan);
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Window;
+class Template;
+struct ChoiceTable;
+enum class Unmatched;
+
+// Values a generation works out before it fills, by name (usually the
+// placeholder word they replace).
+class Derived {
+public:
+    void set(const std::string& name, std::string value) { values_[name] = std::move(value); }
+    // Written with number to text.
+    void number(const std::string& name, double value);
+    // The value; a name never set is a fault of the window's code and throws
+    // std::logic_error.
+    const std::string& get(const std::string& name) const;
+    bool has(const std::string& name) const { return values_.count(name) != 0; }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+// How a step replaces its word: every occurrence, the first only, or every
+// occurrence with a piece of template that later steps still fill.
+enum class FillMode { Every, Once, Piece };
+
+struct FillStep {
+    std::string word;
+    std::function<std::string(Window&, const Derived&)> value;
+    FillMode mode = FillMode::Every;
+};
+using FillPlan = std::vector<FillStep>;
+
+// Sources.
+FillStep box(const std::string& word);                               // the text of the box named like the word
+FillStep box(const std::string& word, const std::string& control);   // the text of another box
+FillStep derived(const std::string& word);                           // the derived value named like the word
+FillStep derived(const std::string& word, const std::string& name);  // another derived value
+FillStep colour(const std::string& word, const std::string& picker); // the picker's r,g,b text of the state record
+FillStep constant(const std::string& word, std::string value);      // a fixed text
+// The combo box's text mapped through table (mapChoice: an unmatched text
+// never gives the empty text). The table must outlive the plan.
+FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table);
+FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table, Unmatched unmatched);
+
+// Modes.
+FillStep once(FillStep step);
+FillStep piece(FillStep step);
+
+FillPlan concat(std::initializer_list<FillPlan> parts);
+
+// Runs the steps in order over t.
+void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan);
+
+}  // namespace qv
