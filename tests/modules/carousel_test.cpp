@@ -12,6 +12,8 @@
 #include "core/choices.hpp"
 #include "core/fill.hpp"
 #include "core/text.hpp"
+#include "tests/support/dom.hpp"
+#include "tests/support/drive.hpp"
 #include "tests/support/fakes.hpp"
 #include "tests/support/html.hpp"
 
@@ -24,106 +26,7 @@ const char* const kThumbnails = "缩略图导行";
 const char* const kTitles = "标题导行";
 const char* const kAll[] = {kNumber, kDots, kThumbnails, kTitles};
 
-using Actions = std::vector<std::pair<std::string, std::string>>;
-
-// Acts on a control as a person would: types into a box, chooses the item
-// with that text (or types the text into the combo box), ticks or unticks a
-// check box ("真" / "假").
-void act(Window& w, const std::string& name, const std::string& value) {
-    const Control& c = w.control(name);
-    if (c.decl->kind == Kind::Combo) {
-        auto it = std::find(c.items.begin(), c.items.end(), value);
-        if (it != c.items.end()) return w.userChoose(name, static_cast<int>(it - c.items.begin()));
-    } else if (c.decl->kind == Kind::Check) {
-        if (c.checked != (value == "真")) w.userClick(name);
-        return;
-    }
-    w.userType(name, value);
-}
-
-std::string generate(Window& w, const Actions& actions = {}) {
-    for (const auto& [name, value] : actions) act(w, name, value);
-    w.userClick("生成并复制");
-    return w.state().result;
-}
-
 // --- Reading the generated carousel --------------------------------------
-
-// A style's declarations by property; a missing one reads as empty.
-struct Css : std::map<std::string, std::string> {
-    std::string operator[](const std::string& property) const {
-        auto it = find(property);
-        return it == end() ? "" : it->second;
-    }
-};
-
-// The declarations of a style attribute; a later one wins, as in a browser.
-Css css(const std::string& style) {
-    Css out;
-    std::istringstream in(style);
-    std::string declaration;
-    auto trim = [](std::string s) {
-        s.erase(0, s.find_first_not_of(' '));
-        s.erase(s.find_last_not_of(' ') + 1);
-        return s;
-    };
-    while (std::getline(in, declaration, ';')) {
-        size_t colon = declaration.find(':');
-        if (colon != std::string::npos) out.insert_or_assign(trim(declaration.substr(0, colon)), trim(declaration.substr(colon + 1)));
-    }
-    return out;
-}
-
-std::string attr(const GumboNode* n, const char* name) {
-    const GumboAttribute* a = gumbo_get_attribute(&n->v.element.attributes, name);
-    return a ? a->value : "";
-}
-
-bool hasClass(const GumboNode* n, const std::string& cls) {
-    std::istringstream words(attr(n, "class"));
-    std::string word;
-    while (words >> word)
-        if (word == cls) return true;
-    return false;
-}
-
-std::vector<const GumboNode*> children(const GumboNode* n) {
-    std::vector<const GumboNode*> out;
-    const GumboVector& kids = n->v.element.children;
-    for (unsigned i = 0; i < kids.length; ++i) {
-        auto* kid = static_cast<const GumboNode*>(kids.data[i]);
-        if (kid->type == GUMBO_NODE_ELEMENT) out.push_back(kid);
-    }
-    return out;
-}
-
-void descendants(const GumboNode* n, std::vector<const GumboNode*>& out) {
-    for (const GumboNode* kid : children(n)) {
-        out.push_back(kid);
-        descendants(kid, out);
-    }
-}
-
-std::vector<const GumboNode*> find(const GumboNode* n, const std::function<bool(const GumboNode*)>& match) {
-    std::vector<const GumboNode*> all, out;
-    descendants(n, all);
-    std::copy_if(all.begin(), all.end(), std::back_inserter(out), match);
-    return out;
-}
-
-std::vector<const GumboNode*> byTag(const GumboNode* n, GumboTag tag) {
-    return find(n, [tag](const GumboNode* e) { return e->v.element.tag == tag; });
-}
-
-std::string text(const GumboNode* n) {
-    std::string out;
-    const GumboVector& kids = n->v.element.children;
-    for (unsigned i = 0; i < kids.length; ++i) {
-        auto* kid = static_cast<const GumboNode*>(kids.data[i]);
-        if (kid->type == GUMBO_NODE_TEXT) out += kid->v.text.text;
-    }
-    return out;
-}
 
 struct Slide {
     Css style;
