@@ -39,6 +39,7 @@ private slots:
     void messageBoxAndClipboardAfterGenerate();
     void everyRegisteredWindowRenders();
     void faultsInHandlersDoNotEndTheProgram();
+    void numberBoxesAndTextColour();
 };
 
 void GeneratorWindowTest::userActionsReachTheModel() {
@@ -354,6 +355,38 @@ void GeneratorWindowTest::faultsInHandlersDoNotEndTheProgram() {
     QTest::mouseClick(widget<QPushButton>(window, "坏按钮"), Qt::LeftButton);
     QVERIFY(said.contains(QStringLiteral("坏了")));
     QVERIFY(window->isVisible());
+}
+
+
+void GeneratorWindowTest::numberBoxesAndTextColour() {
+    Desktop desktop(testRegistry());
+    GeneratorWindow* window = desktop.app().openGenerator(kTestWindow);
+    QVERIFY(window);
+    Window& model = *desktop.program().findOpen(kTestWindow);
+    auto* width = widget<QLineEdit>(window, "宽度编辑框");
+    auto* address = widget<QLineEdit>(window, "地址编辑框");
+
+    // Typed or set by code, a number box that holds no number is marked and says why.
+    for (const char* text : {"12px", "abc"}) {
+        width->clear();
+        QTest::keyClicks(width, text);
+        QVERIFY2(width->styleSheet().contains("border"), text);
+        QCOMPARE(width->toolTip(), QStringLiteral("请输入数字"));
+    }
+    model.setText("宽度编辑框", " 950 ");
+    QVERIFY(width->styleSheet().isEmpty());
+    QVERIFY(width->toolTip().isEmpty());
+    model.setText("地址编辑框", "abc");
+    QVERIFY(address->styleSheet().isEmpty());
+
+    // Generation still reads the text by the number rules.
+    model.setText("宽度编辑框", "12px");
+    QVERIFY(width->styleSheet().contains("border"));
+
+    model.setTextColour("地址编辑框", Colour{0, 0, 255});
+    QVERIFY(address->styleSheet().contains("color:#0000FF"));
+    model.setTextColour("地址编辑框", std::nullopt);
+    QVERIFY(address->styleSheet().isEmpty());
 }
 
 QTEST_MAIN(GeneratorWindowTest)

@@ -40,7 +40,7 @@ namespace {
 Form testForm() {
     Form f(kTestWindow, "测试窗口（Quorvel）");
     f.group("尺寸");
-    f.edit("宽度编辑框", "宽度", "100").unit = "px";
+    f.number("宽度编辑框", "宽度", "100").unit = "px";
     f.edit("地址编辑框", "地址");
     f.combo("间距组合框", "间距", "10px", {"10px", "20px", "自定义"});
     auto& custom = f.edit("间距编辑框", "");
