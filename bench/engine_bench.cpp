@@ -1,5 +1,6 @@
-// Engine figures: filling large texts, generating every window, and the
-// settings store's save and load of a 30-control window.
+// Engine figures: filling large texts, generating every window, the
+// settings store's save and load of a 30-control window, and generating and
+// saving a window holding megabytes of text outside GBK.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -96,6 +97,48 @@ void BM_SaveAndLoadSettings(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveAndLoadSettings)->Unit(benchmark::kMicrosecond);
+
+// A long text outside GBK (Arg MB of emoji) in the code box of
+// "全屏代码生成": its generation alone, and saving the window (every
+// character in its GB18030 four-byte form, one escaped value).
+std::string emojiText(int64_t megabytes) {
+    std::string text;
+    text.reserve(static_cast<size_t>(megabytes) << 20);
+    while (text.size() + 4 <= (static_cast<size_t>(megabytes) << 20)) text += "\xF0\x9F\x98\x80";
+    return text;
+}
+
+void BM_GenerateLongText(benchmark::State& state) {
+    Quiet quiet;
+    Services services;
+    services.clipboard = &quiet;
+    services.messages = &quiet;
+    Program program(std::filesystem::temp_directory_path(), services, windowRegistry(), false);
+    Window& w = program.openWindow("全屏代码生成");
+    w.userType("自定义代码编辑框", emojiText(state.range(0)));
+    for (auto _ : state) {
+        w.userClick("生成并复制");
+        benchmark::DoNotOptimize(w.state().result.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
+}
+BENCHMARK(BM_GenerateLongText)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLongText(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / ("quorvel-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    {
+        Program program(dir, Services{}, windowRegistry(), true);
+        Window& w = program.openWindow("全屏代码生成");
+        w.userType("自定义代码编辑框", emojiText(state.range(0)));
+        for (auto _ : state) {
+            if (!program.settings().saveWindow(w)) state.SkipWithError("the save failed");
+        }
+    }
+    std::filesystem::remove_all(dir);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
+}
+BENCHMARK(BM_SaveLongText)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

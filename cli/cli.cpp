@@ -127,8 +127,28 @@ struct Action {
     std::string name, value;
 };
 
-// Checks every action against the window before anything is done.
-std::vector<Action> parseActions(const Window& w, const std::vector<std::string>& raw) {
+// Values read with @FILE are capped, so that a device or an endless pipe
+// ends in a message instead of running out of memory.
+constexpr size_t kMaxFileValueBytes = size_t{64} << 20;
+
+// The value of NAME=VALUE: "@FILE" reads it from a UTF-8 file, "@@" at the
+// start stands for a literal "@". Text that is not valid UTF-8 is mended
+// here, once, like text typed into a window.
+std::string actionValue(const std::string& text) {
+    if (startsWith(text, "@@")) return sanitizeUtf8(std::string_view(text).substr(1));
+    if (!startsWith(text, "@")) return sanitizeUtf8(text);
+    std::string file = text.substr(1);
+    FileRead read = readFileCapped(pathFromText(file), kMaxFileValueBytes);
+    switch (read.status) {
+    case FileRead::Ok: return sanitizeUtf8(read.bytes);
+    case FileRead::Missing: throw UsageError("cannot read " + file + ": no such file");
+    case FileRead::TooLarge: throw UsageError(file + " is larger than 64 MiB, the limit of a value read with @FILE");
+    default: throw UsageError("cannot read " + file + ": " + read.error);
+    }
+}
+
+// Reads the actions (and the files they name) once.
+std::vector<Action> readActions(const std::vector<std::string>& raw) {
     std::vector<Action> actions;
     for (const auto& text : raw) {
         Action a;
@@ -139,38 +159,38 @@ std::vector<Action> parseActions(const Window& w, const std::vector<std::string>
             size_t eq = text.find('=');
             if (eq == std::string::npos) throw UsageError("an action is NAME=VALUE or click:NAME, not \"" + text + "\"");
             a.name = text.substr(0, eq);
-            a.value = text.substr(eq + 1);
-        }
-        if (!w.has(a.name)) throw UsageError("window \"" + w.caption() + "\" has no control \"" + a.name + "\"; controls: " + names(w));
-        const ControlDecl& decl = *w.control(a.name).decl;
-        if (!a.click) {
-            if (startsWith(a.value, "@")) {
-                auto bytes = readFileBytes(pathFromText(a.value.substr(1)));
-                if (!bytes) throw UsageError("cannot read " + a.value.substr(1));
-                a.value = sanitizeUtf8(*bytes);
-            }
-            switch (decl.kind) {
-            case Kind::Check:
-            case Kind::Radio: {
-                auto state = parseState(a.value);
-                if (!state) throw UsageError("\"" + a.name + "\" takes 真 or 假 (true/false, 1/0), not \"" + a.value + "\"");
-                if (decl.kind == Kind::Radio && !*state && w.checked(a.name))
-                    throw UsageError("radio button \"" + a.name + "\" is unchecked by clicking another one of its group");
-                break;
-            }
-            case Kind::ColourPicker:
-                if (!parseColour(a.value)) throw UsageError("\"" + a.name + "\" takes a colour RRGGBB or r,g,b, not \"" + a.value + "\"");
-                break;
-            case Kind::Button:
-            case Kind::Label:
-                throw UsageError("\"" + a.name + "\" is a " + kindWord(decl.kind) + " and takes no value; use click:" + a.name);
-            default:
-                break;
-            }
+            a.value = actionValue(text.substr(eq + 1));
         }
         actions.push_back(std::move(a));
     }
     return actions;
+}
+
+// Checks every action against the window before anything is done.
+void checkActions(const Window& w, const std::vector<Action>& actions) {
+    for (const auto& a : actions) {
+        if (!w.has(a.name)) throw UsageError("window \"" + w.caption() + "\" has no control \"" + a.name + "\"; controls: " + names(w));
+        const ControlDecl& decl = *w.control(a.name).decl;
+        if (a.click) continue;
+        switch (decl.kind) {
+        case Kind::Check:
+        case Kind::Radio: {
+            auto state = parseState(a.value);
+            if (!state) throw UsageError("\"" + a.name + "\" takes 真 or 假 (true/false, 1/0), not \"" + a.value + "\"");
+            if (decl.kind == Kind::Radio && !*state && w.checked(a.name))
+                throw UsageError("radio button \"" + a.name + "\" is unchecked by clicking another one of its group");
+            break;
+        }
+        case Kind::ColourPicker:
+            if (!parseColour(a.value)) throw UsageError("\"" + a.name + "\" takes a colour RRGGBB or r,g,b, not \"" + a.value + "\"");
+            break;
+        case Kind::Button:
+        case Kind::Label:
+            throw UsageError("\"" + a.name + "\" is a " + kindWord(decl.kind) + " and takes no value; use click:" + a.name);
+        default:
+            break;
+        }
+    }
 }
 
 void perform(Window& w, const Action& a) {
@@ -257,10 +277,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         // Check the actions on a scratch copy of the window, so that nothing
         // runs (and nothing is written) when one of them is wrong.
+        std::vector<Action> actions = readActions(o.actions);
         {
             Program scratch(o.dir, Services{}, registry, false);
             Window& probe = scratch.openWindow(o.caption);
-            parseActions(probe, o.actions);
+            checkActions(probe, actions);
             if (o.command == "generate" && !probe.has(kGenerateButton))
                 throw UsageError("window \"" + o.caption + "\" has no \"" + kGenerateButton + "\" button");
             if (o.command == "preview" && !probe.has(kPreviewButton))
@@ -272,7 +293,16 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
 
         Window& w = program.openWindow(o.caption);
-        for (const auto& action : parseActions(w, o.actions)) perform(w, action);
+        checkActions(w, actions);
+        for (const auto& action : actions) perform(w, action);
+
+        // What was asked is done and printed; a save that failed on the way
+        // is told last, with its own status.
+        auto finish = [&]() {
+            if (program.settings().failedSaves() == 0) return 0;
+            print(err, "quorvel-cli: 设置没有保存：" + program.settings().lastFailure() + "\n");
+            return 3;
+        };
 
         auto refuse = [&]() {
             for (const auto& m : terminal.messages) print(err, m + "\n");
@@ -285,7 +315,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             w.userClick(kGenerateButton);
             if (!terminal.clipboard) return refuse();
             print(out, *terminal.clipboard);
-            return 0;
+            return finish();
         }
         if (o.command == "preview") {
             terminal.lastOpened.clear();
@@ -294,7 +324,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (terminal.lastOpened.empty()) return refuse();
             print(out, terminal.lastOpened + "\n");
             if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started (xdg-open)\n");
-            return 0;
+            return finish();
         }
         for (const auto& what : o.prints) {
             if (what == "result") print(out, w.state().result + "\n");
@@ -303,7 +333,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             else print(out, w.control(what).decl->kind == Kind::Edit || w.control(what).decl->kind == Kind::Combo ? w.text(what) + "\n"
                                                                                                                    : stateText(w.control(what)) + "\n");
         }
-        return 0;
+        return finish();
     } catch (const UsageError& e) {
         if (*e.what()) print(err, std::string("quorvel-cli: ") + e.what() + "\n");
         else print(err, kUsage);

@@ -8,7 +8,8 @@
 namespace qv {
 
 // Runs one command; returns the exit status (0 done, 1 the window refused,
-// 2 a usage error). Output and errors go to out and err.
+// 2 a usage error, 3 done but the settings could not be saved). Output and
+// errors go to out and err.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qv

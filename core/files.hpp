@@ -1,20 +1,79 @@
 #pragma once
-// Whole-file reads and atomic writes.
+// Whole-file reads, atomic writes and the lock that processes sharing a file
+// hold while they change it.
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qv {
 
-// The whole file as bytes; nothing when it cannot be read.
+// The whole file as bytes; nothing when it cannot be read or is not a
+// regular file (a folder, a pipe or a device is never read).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
-// Writes bytes to a temporary file beside path and renames it over path, so
-// a reader sees either the old or the new file, never half of one. Creates
-// the folder when createFolder is set. False (with a reason) on failure.
+struct FileRead {
+    enum Status { Ok, Missing, Failed, TooLarge };
+    Status status = Missing;
+    std::string bytes;  // when Ok
+    std::string error;  // when Failed or TooLarge: the system's reason
+};
+
+// Reads a regular file whole. Missing when nothing is at path; Failed when
+// something is there that cannot be read: no permission, a folder, a pipe
+// or device (refused without waiting, so a pipe cannot block); TooLarge past
+// maxBytes.
+FileRead readRegularFile(const std::filesystem::path& path, size_t maxBytes = std::numeric_limits<size_t>::max());
+
+// Reads any file that can be read, pipes and devices too, but at most
+// maxBytes: a longer one is TooLarge instead of filling the memory.
+FileRead readFileCapped(const std::filesystem::path& path, size_t maxBytes);
+
+// Writes bytes to a temporary file beside path (path's name followed by
+// ".tmp" and the process id) and renames it over path, so a reader sees
+// either the old or the new file, never half of one. Creates the folder when
+// createFolder is set. False (with a reason) on failure; no temporary file
+// is left then.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool createFolder,
                          std::string* error = nullptr);
+
+// Whether name is a temporary file that writeFileAtomically makes for a
+// file called target ("配置.ini.tmp1234").
+bool isTemporaryFileOf(const std::filesystem::path& name, const std::filesystem::path& target);
+
+// Removes the temporary files of target left in its folder by writers that
+// died before their rename. Only safe while holding the lock every writer of
+// target holds.
+void removeLeftTemporaryFiles(const std::filesystem::path& target);
+
+// An exclusive lock on a lock file, held until unlock or destruction: flock
+// on POSIX systems, LockFileEx on Windows. The system drops it when the
+// process ends, however it ends. Locks taken through different FileLock
+// objects exclude each other, also inside one process.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock() { unlock(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Creates the lock file when needed and waits up to wait for the lock.
+    // False, with a reason, when the file cannot be opened or the lock stays
+    // taken.
+    bool lock(const std::filesystem::path& lockFile, std::chrono::milliseconds wait, std::string* error = nullptr);
+    void unlock();
+    bool locked() const;
+
+private:
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
 
 // A path for display and for the command line's output (UTF-8).
 std::string pathText(const std::filesystem::path& path);

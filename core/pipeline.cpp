@@ -12,12 +12,23 @@ bool generate(Window& window, const Output& output) {
     StateRecord& state = window.state();
     state.result = result->str();
     state.lastTemplate = std::move(*result);
+    const SettingsStore& store = window.program().settings();
+    size_t failedBefore = store.failedSaves();
     if (output.save) output.save(window);
-    else window.program().settings().saveWindow(window);
+    else store.saveWindow(window);
+    bool saved = store.failedSaves() == failedBefore;
     bool previewRun = window.has(kPreviewButton) && window.tag(kPreviewButton) == kPreviewTag;
     if (!previewRun) {
         window.program().copyToClipboard(state.result);
         window.program().message("代码生成并复制成功");
+    }
+    // A failed save is told once per window, not on every click; after a
+    // save that works, the next failure is told again.
+    if (saved) {
+        state.settingsFailureTold = false;
+    } else if (!state.settingsFailureTold) {
+        state.settingsFailureTold = true;
+        window.program().message("设置没有保存：" + store.lastFailure());
     }
     return true;
 }

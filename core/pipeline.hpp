@@ -25,7 +25,9 @@ struct Output {
 };
 
 // Rebuilds the result text, saves the form and, unless the preview tag is
-// set, copies the result and reports. False when the builder refused.
+// set, copies the result and reports. A save that fails is reported
+// ("设置没有保存：" and the reason) once per window until a save works again.
+// False when the builder refused.
 bool generate(Window& window, const Output& output);
 // The preview protocol: a generation without copy and message, then the
 // standard shop page.

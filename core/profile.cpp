@@ -25,6 +25,17 @@ std::string foldName(std::string_view gbk) {
     return out;
 }
 
+// The folded form of a name as callers pass it (UTF-8, maybe with blanks).
+std::string foldedName(std::string_view utf8) { return foldName(utf8ToGbk(trimBlanks(utf8))); }
+
+// The position of the one-byte character c in GBK bytes, from a character
+// boundary on; a trail byte equal to c does not count.
+size_t findGbkChar(std::string_view gbk, size_t from, char c) {
+    for (size_t i = from; i < gbk.size(); i += gbkCharLength(gbk, i))
+        if (gbk[i] == c) return i;
+    return std::string_view::npos;
+}
+
 std::string_view stripQuotes(std::string_view t) {
     if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front()) return t.substr(1, t.size() - 2);
     return t;
@@ -44,6 +55,30 @@ std::string unescape(std::string_view t) {
     return out;
 }
 
+std::string escape(std::string_view value) {
+    std::string out = "\"";
+    out.reserve(value.size() + value.size() / 16 + 4);
+    out += ProfileFile::kEscapeMark;
+    for (char c : value) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\0') out += "\\0";
+        else out += c;
+    }
+    out += '"';
+    return out;
+}
+
+bool needsEscape(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos || startsWith(value, ProfileFile::kEscapeMark);
+}
+
+bool needsQuotes(std::string_view value) {
+    bool blanks = !value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t');
+    return blanks || stripQuotes(value).size() != value.size();
+}
+
 // Cuts GBK bytes to at most max bytes without splitting a character.
 std::string_view cutGbk(std::string_view gbk, size_t max) {
     if (gbk.size() <= max) return gbk;
@@ -56,11 +91,27 @@ std::string_view cutGbk(std::string_view gbk, size_t max) {
     return gbk.substr(0, i);
 }
 
+bool hasLineBreakOrNul(std::string_view name) { return name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+
 }  // namespace
 
 ProfileFile ProfileFile::load(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
-    return fromBytes(bytes ? std::move(*bytes) : std::string());
+    FileRead r = readRegularFile(path);
+    return fromBytes(r.status == FileRead::Ok ? std::move(r.bytes) : std::string());
+}
+
+bool ProfileFile::read(const std::filesystem::path& path, ProfileFile& profile, std::string* error) {
+    FileRead r = readRegularFile(path);
+    if (r.status == FileRead::Missing) {
+        profile = ProfileFile();
+        return true;
+    }
+    if (r.status != FileRead::Ok) {
+        if (error) *error = "无法读取 " + pathText(path) + "（" + r.error + "），为免丢失其中的设置，没有改写它";
+        return false;
+    }
+    profile = fromBytes(std::move(r.bytes));
+    return true;
 }
 
 ProfileFile ProfileFile::fromBytes(std::string bytes) {
@@ -74,7 +125,7 @@ ProfileFile ProfileFile::fromBytes(std::string bytes) {
         Line line{std::string(raw), {}, false};
         std::string_view t = trimBlanks(raw);
         if (!t.empty() && t.front() == '[') {
-            size_t close = t.find(']');
+            size_t close = findGbkChar(t, 1, ']');
             line.section = true;
             line.folded = foldName(trimBlanks(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
         } else if (size_t eq = t.find('='); eq != std::string_view::npos) {
@@ -98,9 +149,9 @@ size_t ProfileFile::findKey(size_t sectionLine, const std::string& foldedKey) co
 }
 
 std::optional<std::string> ProfileFile::get(std::string_view section, std::string_view key) const {
-    size_t s = findSection(foldName(utf8ToGbk(section)));
+    size_t s = findSection(foldedName(section));
     if (s == std::string::npos) return std::nullopt;
-    size_t k = findKey(s, foldName(utf8ToGbk(key)));
+    size_t k = findKey(s, foldedName(key));
     if (k == std::string::npos) return std::nullopt;
     std::string_view raw = lines_[k].raw;
     std::string_view value = stripQuotes(trimBlanks(raw.substr(raw.find('=') + 1)));
@@ -114,26 +165,22 @@ std::string ProfileFile::get(std::string_view section, std::string_view key, std
 }
 
 std::string ProfileFile::encodeValue(std::string_view value) {
-    bool escape = value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
-                  startsWith(value, kEscapeMark) ||
-                  (value.size() > kMaxPlainValueBytes && utf8ToGbk(value).size() > kMaxPlainValueBytes);
-    if (escape) {
-        std::string out = "\"";
-        out += kEscapeMark;
-        for (char c : value) {
-            if (c == '\\') out += "\\\\";
-            else if (c == '\r') out += "\\r";
-            else if (c == '\n') out += "\\n";
-            else if (c == '\0') out += "\\0";
-            else out += c;
-        }
-        out += '"';
-        return out;
-    }
-    bool blanks = !value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t');
-    bool quoted = stripQuotes(value).size() != value.size();
-    if (blanks || quoted) return "\"" + std::string(value) + "\"";
+    // A character takes at most twice its UTF-8 bytes in GBK, so only a long
+    // value has to be converted to tell whether it fits a plain value.
+    bool escapeIt = needsEscape(value) || (value.size() * 2 > kMaxPlainValueBytes && utf8ToGbk(value).size() > kMaxPlainValueBytes);
+    if (escapeIt) return escape(value);
+    if (needsQuotes(value)) return "\"" + std::string(value) + "\"";
     return std::string(value);
+}
+
+std::string ProfileFile::encodeValueGbk(std::string_view value) {
+    if (needsEscape(value)) return utf8ToGbk(escape(value));
+    // The limit of a plain value counts GBK bytes, which may be twice the
+    // UTF-8 bytes ("À" is 2 bytes in UTF-8 and 4 in GB18030).
+    std::string gbk = utf8ToGbk(value);
+    if (gbk.size() > kMaxPlainValueBytes) return utf8ToGbk(escape(value));
+    if (needsQuotes(value)) return "\"" + gbk + "\"";
+    return gbk;
 }
 
 std::string ProfileFile::decodeValue(std::string_view raw) {
@@ -142,26 +189,50 @@ std::string ProfileFile::decodeValue(std::string_view raw) {
     return std::string(value);
 }
 
-void ProfileFile::set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string gbkSection = utf8ToGbk(section);
-    std::string gbkKey = utf8ToGbk(key);
-    Line keyLine{gbkKey + "=" + utf8ToGbk(encodeValue(value)), foldName(trimBlanks(gbkKey)), false};
-    std::string foldedSection = foldName(trimBlanks(gbkSection));
+std::string ProfileFile::sectionNameProblem(std::string_view section) {
+    if (hasLineBreakOrNul(section)) return "节名含有回车、换行或空字符";
+    std::string name(trimBlanks(section));
+    if (name.find(']') != std::string::npos) return "节名“" + name + "”含有“]”";
+    return {};
+}
+
+std::string ProfileFile::keyNameProblem(std::string_view key) {
+    if (hasLineBreakOrNul(key)) return "键名含有回车、换行或空字符";
+    std::string name(trimBlanks(key));
+    if (name.empty()) return "键名是空的";
+    if (name.front() == '[') return "键名“" + name + "”以“[”开头";
+    if (name.find('=') != std::string::npos) return "键名“" + name + "”含有“=”";
+    return {};
+}
+
+bool ProfileFile::set(std::string_view section, std::string_view key, std::string_view value, std::string* error) {
+    std::string problem = sectionNameProblem(section);
+    if (problem.empty()) problem = keyNameProblem(key);
+    if (!problem.empty()) {
+        if (error) *error = problem;
+        return false;
+    }
+    std::string gbkSection = utf8ToGbk(trimBlanks(section));
+    std::string gbkKey = utf8ToGbk(trimBlanks(key));
+    std::string foldedKey = foldName(gbkKey);
+    Line keyLine{gbkKey + "=" + encodeValueGbk(value), foldedKey, false};
+    std::string foldedSection = foldName(gbkSection);
     size_t s = findSection(foldedSection);
     if (s == std::string::npos) {
         lines_.push_back({"[" + gbkSection + "]", foldedSection, true});
         lines_.push_back(std::move(keyLine));
-        return;
+        return true;
     }
     size_t k = findKey(s, keyLine.folded);
     if (k != std::string::npos) {
         lines_[k] = std::move(keyLine);
-        return;
+        return true;
     }
     size_t insertAt = s + 1;
     for (size_t i = s + 1; i < lines_.size() && !lines_[i].section; ++i)
         if (!trimBlanks(lines_[i].raw).empty()) insertAt = i + 1;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
+    return true;
 }
 
 std::string ProfileFile::bytes() const {

@@ -6,9 +6,14 @@
 //
 // Values are written so that every text comes back exactly: a value with
 // surrounding blanks or surrounding quotes is written in quotes, and a value
-// with line breaks (or longer than a plain value may be, or starting with
-// the escape mark) is written quoted, after the escape mark, with "\\",
-// "\r" and "\n" escaped. No value can start a new key or section.
+// with line breaks (or longer in GBK than a plain value may be, or starting
+// with the escape mark) is written quoted, after the escape mark, with "\\",
+// "\r" and "\n" escaped. No value can start a new key or section, and names
+// that would (a key starting with "[" or holding "=", a section name holding
+// "]", any name with CR, LF or NUL) are refused.
+//
+// Section and key names are read character by character (the second byte of
+// a GBK character may be "]" or "["), and blanks around them never count.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,13 +28,25 @@ public:
     static constexpr std::string_view kEscapeMark = "\x1b";
 
     ProfileFile() = default;
-    // Reads what it can; a missing or unreadable file is an empty profile.
+    // Reads what it can; a missing or unreadable file, or anything that is
+    // not a regular file, is an empty profile.
     static ProfileFile load(const std::filesystem::path& path);
+    // Reads a file that is about to be changed and replaced: a missing file
+    // is an empty profile; a file that is there but cannot be read (no
+    // permission, a folder, a pipe) gives false with the reason, so that it
+    // is never replaced by a profile without its contents.
+    static bool read(const std::filesystem::path& path, ProfileFile& profile, std::string* error = nullptr);
     static ProfileFile fromBytes(std::string bytes);
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
     std::string get(std::string_view section, std::string_view key, std::string_view fallback) const;
-    void set(std::string_view section, std::string_view key, std::string_view value);
+    // False, with the reason and nothing changed, for a name the file cannot
+    // hold (see above).
+    bool set(std::string_view section, std::string_view key, std::string_view value, std::string* error = nullptr);
+
+    // Why a section or key name cannot be written; empty when it can.
+    static std::string sectionNameProblem(std::string_view section);
+    static std::string keyNameProblem(std::string_view key);
 
     std::string bytes() const;
     bool save(const std::filesystem::path& path, std::string* error = nullptr) const;
@@ -38,6 +55,8 @@ public:
     // from the text after "=" (both UTF-8).
     static std::string encodeValue(std::string_view value);
     static std::string decodeValue(std::string_view raw);
+    // encodeValue in GBK, the bytes that go into the file.
+    static std::string encodeValueGbk(std::string_view value);
 
 private:
     struct Line {

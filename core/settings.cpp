@@ -63,14 +63,51 @@ void SettingsStore::loadWindow(Window& window) const {
     });
 }
 
-void SettingsStore::saveWindow(const Window& window) const {
-    if (!enabled_) return;
-    ProfileFile profile = ProfileFile::load(file_);
-    forEachStored(window, [&](const Control& control, const std::string& key) {
-        bool box = control.decl->kind == Kind::Edit || control.decl->kind == Kind::Combo;
-        profile.set(window.caption(), key, box ? control.text : (control.checked ? kTrue : kFalse));
-    });
-    profile.save(file_);
+std::filesystem::path SettingsStore::lockFile() const {
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    return lock;
+}
+
+bool SettingsStore::update(const std::function<bool(ProfileFile&, std::string*)>& change, std::string* error) const {
+    if (!enabled_) return true;
+    std::string why;
+    bool saved = [&] {
+        std::error_code ec;
+        if (file_.has_parent_path()) {
+            std::filesystem::create_directories(file_.parent_path(), ec);
+            if (ec) {
+                why = "无法建立文件夹 " + pathText(file_.parent_path()) + "（" + ec.message() + "）";
+                return false;
+            }
+        }
+        FileLock lock;
+        if (!lock.lock(lockFile(), kLockWait, &why)) return false;
+        ProfileFile profile;
+        if (!ProfileFile::read(file_, profile, &why)) return false;
+        if (!change(profile, &why)) return false;
+        removeLeftTemporaryFiles(file_);
+        return profile.save(file_, &why);
+    }();
+    if (!saved) {
+        ++failedSaves_;
+        lastFailure_ = why;
+        if (error) *error = why;
+    }
+    return saved;
+}
+
+bool SettingsStore::saveWindow(const Window& window, std::string* error) const {
+    return update(
+        [&](ProfileFile& profile, std::string* why) {
+            bool ok = true;
+            forEachStored(window, [&](const Control& control, const std::string& key) {
+                bool box = control.decl->kind == Kind::Edit || control.decl->kind == Kind::Combo;
+                if (ok) ok = profile.set(window.caption(), key, box ? control.text : (control.checked ? kTrue : kFalse), why);
+            });
+            return ok;
+        },
+        error);
 }
 
 std::string SettingsStore::read(const std::string& section, const std::string& key, const std::string& fallback) const {
@@ -78,18 +115,23 @@ std::string SettingsStore::read(const std::string& section, const std::string& k
     return ProfileFile::load(file_).get(section, key, fallback);
 }
 
-void SettingsStore::write(const std::string& section, const std::string& key, const std::string& value) const {
-    if (!enabled_) return;
-    ProfileFile profile = ProfileFile::load(file_);
-    profile.set(section, key, value);
-    profile.save(file_);
+bool SettingsStore::write(const std::string& section, const std::string& key, const std::string& value, std::string* error) const {
+    return update([&](ProfileFile& profile, std::string* why) { return profile.set(section, key, value, why); }, error);
 }
 
 bool SettingsStore::reset(std::string* error) const {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::remove(file_, ec);
-    if (std::filesystem::exists(file_)) {
-        if (error) *error = ec ? ec.message() : "the file is still there";
+    // Without the folder there is nothing to delete, and no folder is made.
+    if (!fs::exists(file_.parent_path(), ec)) return true;
+    FileLock lock;
+    std::string why;
+    bool locked = lock.lock(lockFile(), kLockWait, &why);
+    std::error_code removeError;
+    fs::remove(file_, removeError);
+    if (locked) removeLeftTemporaryFiles(file_);
+    if (fs::exists(fs::symlink_status(file_, ec))) {
+        if (error) *error = removeError ? removeError.message() : !locked ? why : "文件还在";
         return false;
     }
     return true;

@@ -2,7 +2,18 @@
 // The window settings store: one section per generator window in
 // "confing/配置.ini" beside the program, keys by control kind and number
 // ("编辑框1", "组合框2", "单选框1", "选择框3").
+//
+// The file is shared by processes (the desktop and scripts running
+// quorvel-cli --settings). Every save holds an exclusive lock on
+// "配置.ini.lock" beside it for the whole read, change and replace, and
+// changes only its own keys in what is on disk at that moment, so saves of
+// different windows never lose each other's values. A file that is there
+// but cannot be read is never replaced. Temporary files left by a writer
+// that died before its rename are removed by the next save.
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -12,32 +23,47 @@ class ProfileFile;
 
 class SettingsStore {
 public:
+    // How long a save waits for another process's save to finish.
+    static constexpr std::chrono::milliseconds kLockWait{10000};
+
     // A disabled store reads nothing and writes nothing (the command line
     // without --settings).
     SettingsStore(std::filesystem::path file, bool enabled) : file_(std::move(file)), enabled_(enabled) {}
 
     const std::filesystem::path& file() const { return file_; }
+    std::filesystem::path lockFile() const;
     bool enabled() const { return enabled_; }
 
     // Restores edit boxes, combo boxes, radio buttons and check boxes from
     // the window's section; missing keys leave controls as they are. Raises
     // no events.
     void loadWindow(Window& window) const;
-    // Writes every stored control of the window to its key. Failures to
-    // write are not reported: generation goes on.
-    void saveWindow(const Window& window) const;
+    // Writes every stored control of the window to its key. False, with the
+    // reason, when the file could not be saved; generation goes on either
+    // way, and the failure is also counted below.
+    bool saveWindow(const Window& window, std::string* error = nullptr) const;
 
     // One key of a section of the same file, for windows with keys of their own.
     std::string read(const std::string& section, const std::string& key, const std::string& fallback) const;
-    void write(const std::string& section, const std::string& key, const std::string& value) const;
+    bool write(const std::string& section, const std::string& key, const std::string& value, std::string* error = nullptr) const;
 
     // Deletes the settings file. False, with the reason, when a file is
     // still there afterwards.
     bool reset(std::string* error) const;
 
+    // Saves and writes that failed so far, and the reason of the last one,
+    // for callers that save through a window's own save function.
+    size_t failedSaves() const { return failedSaves_; }
+    const std::string& lastFailure() const { return lastFailure_; }
+
 private:
+    // Locks, reads, applies change, replaces the file; counts a failure.
+    bool update(const std::function<bool(ProfileFile&, std::string*)>& change, std::string* error) const;
+
     std::filesystem::path file_;
     bool enabled_;
+    mutable size_t failedSaves_ = 0;
+    mutable std::string lastFailure_;
 };
 
 // The settings file of a program folder.

@@ -14,6 +14,7 @@ struct StateRecord {
     std::map<std::string, std::string> colours;  // picker name -> r,g,b text
     std::map<std::string, std::string> kept;     // kept choice values by name (gap value, attachment word, ...)
     Template lastTemplate;                     // the last generation's filled template (see leftoverWords)
+    bool settingsFailureTold = false;          // the user was told that saving the form failed
 };
 
 }  // namespace qv

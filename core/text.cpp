@@ -1,5 +1,7 @@
 #include "core/text.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +39,40 @@ std::string fullWidthToAscii(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The power of ten of the first significant digit of a decimal number
+// ("123" 2, "0.05" -2, "1e-400" -400), saturating far beyond the range of a
+// double; a number without a significant digit counts as 0.
+long long decimalExponent(std::string_view number) {
+    size_t e = number.find_first_of("eE");
+    std::string_view mantissa = number.substr(0, e);
+    size_t point = mantissa.find('.');
+    std::string_view whole = mantissa.substr(0, point);
+    long long position = 0;
+    if (size_t nonzero = whole.find_first_not_of('0'); nonzero != std::string_view::npos) {
+        position = static_cast<long long>(whole.size() - nonzero) - 1;
+    } else if (point != std::string_view::npos) {
+        std::string_view fraction = mantissa.substr(point + 1);
+        size_t first = fraction.find_first_not_of('0');
+        if (first == std::string_view::npos) return 0;
+        position = -static_cast<long long>(first) - 1;
+    } else {
+        return 0;
+    }
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        bool minus = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        for (char d : digits) exponent = std::min(exponent * 10 + (d - '0'), 1000000000LL);
+        if (minus) exponent = -exponent;
+    }
+    return position + exponent;
+}
+
+}  // namespace
+
 double textToNumber(std::string_view text) {
     std::string ascii = fullWidthToAscii(text);
     size_t i = 0;
@@ -66,18 +102,18 @@ double textToNumber(std::string_view text) {
     if (*first == '+' || *first == '-') ++first;
     double value = 0;
     auto [ptr, ec] = std::from_chars(first, ascii.data() + end, value);
-    if (ec == std::errc::result_out_of_range) {
-        std::string_view digitsPart(first, static_cast<size_t>(ascii.data() + end - first));
-        size_t e = digitsPart.find_first_of("eE");
-        bool tiny = e != std::string_view::npos && e + 1 < digitsPart.size() && digitsPart[e + 1] == '-';
-        value = tiny ? 0.0 : HUGE_VAL;
-    }
     (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        std::string_view number(first, static_cast<size_t>(ascii.data() + end - first));
+        value = decimalExponent(number) < 0 ? 0.0 : DBL_MAX;
+    }
     return negative ? -value : value;
 }
 
 std::string numberToText(double value) {
     if (std::isnan(value)) return "0";
+    // Arithmetic on the largest numbers may overflow; the text stays a number.
+    if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
     if (value == 0) return "0";  // also turns -0 into 0
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.13g", value);

@@ -8,10 +8,13 @@ namespace qv {
 
 // Reads the leading decimal number of a box's text. Full-width ASCII forms
 // count as their ASCII characters; a text without a leading number gives 0.
+// The result is always finite: a number too small for a double gives 0, one
+// too large the largest double of its sign.
 double textToNumber(std::string_view text);
 
 // Shortest text of the value with at most 13 significant digits
-// ("960", "960.5", "-10", "1e+13").
+// ("960", "960.5", "-10", "1e+13"). Never "inf" or "nan": infinities are
+// written as the largest double of their sign, NaN as 0.
 std::string numberToText(double value);
 
 // Nearest whole number, halves away from zero (1e-12 is added to the

@@ -1,5 +1,6 @@
 #include "core/window.hpp"
 
+#include "core/gbk.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 
@@ -120,7 +121,9 @@ void Window::raise(const std::string& name, Event event) {
 void Window::open() { raise({}, Event::Created); }
 
 void Window::userType(const std::string& name, std::string text) {
-    setText(name, std::move(text));
+    // Text that is not valid UTF-8 is mended once, here, so that the code,
+    // the clipboard and the settings file all hold the same characters.
+    setText(name, sanitizeUtf8(text));
     raise(name, Event::TextChanged);
 }
 

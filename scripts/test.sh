@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: the unit and window tests, the
-# desktop tests, the browser tests, then the same C++ tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer (skip those with
-# QUORVEL_SKIP_SANITIZERS=1).
+# Installs, builds and runs every test: the unit and window tests (with the
+# settings kill loop), the desktop tests, the browser tests, a short run of
+# each fuzz target (skip with QUORVEL_SKIP_FUZZ=1), then the same C++ tests
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer (skip those
+# with QUORVEL_SKIP_SANITIZERS=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh dev
@@ -10,6 +11,10 @@ ctest --preset dev -j2
 
 if [[ -f tests/browser/run.sh ]]; then
   QUORVEL_BIN_DIR="$PWD/build/dev/bin" bash tests/browser/run.sh
+fi
+
+if [[ "${QUORVEL_SKIP_FUZZ:-0}" != 1 ]]; then
+  bash scripts/fuzz.sh 5
 fi
 
 if [[ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 ]]; then

@@ -1,15 +1,20 @@
 // The command line as scripts call it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cli/cli.hpp"
 #include "core/files.hpp"
 #include "core/gbk.hpp"
+#include "core/profile.hpp"
 #include "core/settings.hpp"
 #include "tests/support/fakes.hpp"
+#include "tests/support/processes.hpp"
 
 namespace qv::test {
 namespace {
@@ -25,6 +30,9 @@ protected:
     CliRun run(std::vector<std::string> args) {
         args.push_back("--dir");
         args.push_back(pathText(temp.dir()));
+        return runWithoutDir(std::move(args));
+    }
+    static CliRun runWithoutDir(const std::vector<std::string>& args) {
         std::ostringstream out, err;
         int status = runCli(args, out, err);
         return {status, out.str(), err.str()};
@@ -67,6 +75,86 @@ TEST_F(Cli, SettingsOptionReadsAndWrites) {
     EXPECT_EQ(run({"generate", "全屏海报", "图片高度编辑框=700", "--settings"}).status, 0);
     EXPECT_EQ(run({"run", "全屏海报", "--print", "图片高度编辑框", "--settings"}).out, "700\n");
     EXPECT_EQ(run({"run", "全屏海报", "--print", "图片高度编辑框"}).out, "500\n");
+}
+
+TEST_F(Cli, FailedSavesPrintTheCodeAndExitThree) {
+    namespace fs = std::filesystem;
+    auto confing = temp.dir() / "confing";
+    auto aFile = temp.dir() / "plain-file";
+    std::ofstream(aFile) << "not a folder";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool needsPermissions;
+        std::vector<std::string> extra;
+    } cases[] = {
+        {"a folder in place of 配置.ini", [&] { fs::create_directories(settingsFilePath(temp.dir()) / "x"); }, false, {}},
+        {"a pipe in place of 配置.ini", [&] { fs::create_directories(confing); ::mkfifo(settingsFilePath(temp.dir()).c_str(), 0666); }, false, {}},
+        {"a read-only confing", [&] { fs::create_directories(confing); fs::permissions(confing, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); }, true, {}},
+        {"--dir naming a file", [] {}, false, {"--dir", pathText(aFile)}},
+    };
+    for (const auto& c : cases) {
+        if (c.needsPermissions && !permissionsHold()) continue;
+        fs::remove_all(confing);
+        c.make();
+        std::vector<std::string> args{"generate", "全屏海报", "图片高度编辑框=600", "--settings"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        ChildResult r = runInChild(
+            [&](std::string& report) {
+                CliRun run = c.extra.empty() ? this->run(args) : runWithoutDir(args);
+                report = run.out + '\0' + run.err;
+                return run.status;
+            },
+            {c.needsPermissions, std::chrono::seconds(30)});
+        std::string out = r.report.substr(0, r.report.find('\0'));
+        std::string err = r.report.substr(r.report.find('\0') + 1);
+        EXPECT_EQ(r.status, 3) << c.what << ": " << err;
+        EXPECT_NE(out.find("<div"), std::string::npos) << c.what << ": the code is printed first";
+        EXPECT_EQ(err.find("quorvel-cli: 设置没有保存："), 0u) << c.what << ": " << err;
+    }
+    fs::remove_all(confing);
+}
+
+TEST_F(Cli, ValuesFromFilesAreCappedAndAtAtIsALiteralAt) {
+    auto file = temp.dir() / "v.txt";
+    std::ofstream(file, std::ios::binary) << "from the file";
+    struct Case {
+        std::string value;
+        int status;
+        const char* printed;
+    } cases[] = {
+        {"@" + pathText(file), 0, "from the file"},
+        {"@@" + pathText(file), 0, nullptr},  // the text itself, starting with one @
+        {"@@", 0, "@"},
+        {"a@b", 0, "a@b"},
+        {"@/dev/zero", 2, "64 MiB"},
+        {"@" + pathText(temp.dir()), 2, "cannot read"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = run({"run", "全屏海报", "链接编辑框=" + c.value, "--print", "链接编辑框"});
+        EXPECT_EQ(r.status, c.status) << c.value << ": " << r.err;
+        std::string expected = c.printed ? c.printed : c.value.substr(1);
+        if (c.status == 0) EXPECT_EQ(r.out, expected + "\n") << c.value;
+        else EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Cli, InvalidUtf8IsMendedOnceSoCodeAndSettingsAgree) {
+    CliRun r = run({"generate", "全屏海报", "链接编辑框=https://shop.example/\xFF\xC3(", "--settings"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string mended = "https://shop.example/\xEF\xBF\xBD\xEF\xBF\xBD(";
+    EXPECT_NE(r.out.find(mended), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\xFF'), std::string::npos);
+    EXPECT_EQ(ProfileFile::load(settingsFilePath(temp.dir())).get("全屏海报", "编辑框6"), mended);
+}
+
+TEST_F(Cli, NumbersOutOfRangeNeverGiveInfinity) {
+    for (const std::string& width : std::vector<std::string>{"1" + std::string(400, '0'), "-1e999", "0." + std::string(400, '0') + "1"}) {
+        CliRun r = run({"generate", "全屏海报", "图片宽度编辑框=" + width});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.find("inf"), std::string::npos) << width;
+        EXPECT_EQ(r.out.find("nan"), std::string::npos) << width;
+    }
 }
 
 TEST_F(Cli, PreviewPrintsThePage) {

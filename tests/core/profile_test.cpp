@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "core/gbk.hpp"
 #include "core/profile.hpp"
@@ -34,6 +35,81 @@ TEST(Profile, PlainValuesReadAtMost10239Bytes) {
     ProfileFile p = fromText("[s]\r\nk=" + longValue + "\r\nc=" + std::string(10238, 'y') + "图\r\n");
     EXPECT_EQ(p.get("s", "k")->size(), 10239u);
     EXPECT_EQ(*p.get("s", "c"), std::string(10238, 'y'));  // a character is not cut in half
+}
+
+TEST(Profile, ValuesLongerThanAPlainValueInGbkComeBackWhole) {
+    // The limit of a plain value counts GBK bytes: "À" is 2 bytes in UTF-8
+    // and 4 in the file.
+    std::string accents;
+    for (int i = 0; i < 4000; ++i) accents += "À";
+    std::string atLimit = std::string(10237, 'y') + "图";   // 10239 bytes in GBK, 10240 in UTF-8
+    std::string pastLimit = std::string(10238, 'y') + "图";  // 10240 bytes in GBK
+    ProfileFile p;
+    for (const auto& v : {accents, atLimit, pastLimit}) p.set("s", "k" + std::to_string(v.size()), v);
+    ProfileFile back = ProfileFile::fromBytes(p.bytes());
+    for (const auto& v : {accents, atLimit, pastLimit}) EXPECT_EQ(back.get("s", "k" + std::to_string(v.size())), v) << v.size();
+    EXPECT_NE(p.bytes().find("k10240=" + std::string(10237, 'y')), std::string::npos) << "a value that fits stays plain";
+}
+
+// Every GBK character whose second byte is "]" (or "["), as UTF-8.
+std::vector<std::string> charactersWithBracketTrail() {
+    std::vector<std::string> out;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (char trail : {']', '['}) {
+            std::string bytes{static_cast<char>(lead), trail};
+            std::string text = gbkToUtf8(bytes);
+            if (text.find("\xEF\xBF\xBD") == std::string::npos && utf8ToGbk(text) == bytes) out.push_back(text);
+        }
+    }
+    return out;
+}
+
+TEST(Profile, SectionNamesAreReadByCharacters) {
+    auto characters = charactersWithBracketTrail();
+    ASSERT_FALSE(characters.empty());
+    ProfileFile p;
+    for (const auto& c : characters) p.set("窗口" + c, "键", c);
+    std::string once = p.bytes();
+    ProfileFile back = ProfileFile::fromBytes(once);
+    for (const auto& c : characters) {
+        EXPECT_EQ(back.get("窗口" + c, "键"), c) << c;
+        back.set("窗口" + c, "键", c);
+    }
+    EXPECT_EQ(back.bytes(), once) << "saving again must not add copies of sections";
+    EXPECT_EQ(fromText("[註]\r\nk=1\r\n").get("註", "k"), "1");
+}
+
+TEST(Profile, BlanksAroundNamesNeverCount) {
+    ProfileFile p = fromText("[ 全屏海报 ]\r\n\t编辑框1 = 1920\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+    } reads[] = {{"全屏海报", "编辑框1"}, {" 全屏海报\t", " 编辑框1 "}, {"\t全屏海报", "编辑框1\t"}};
+    for (const auto& c : reads) EXPECT_EQ(p.get(c.section, c.key), "1920") << "[" << c.section << "] " << c.key;
+    p.set(" 全屏海报 ", " 编辑框1", "1921");
+    p.set("全屏海报", "编辑框2 ", "500");
+    ProfileFile back = ProfileFile::fromBytes(p.bytes());
+    EXPECT_EQ(back.get(" 全屏海报", "编辑框1 "), "1921");
+    EXPECT_EQ(back.get("全屏海报", " 编辑框2"), "500");
+    EXPECT_EQ(p.bytes().find("[", 1), std::string::npos) << "one section";
+}
+
+TEST(Profile, NamesThatWouldBreakTheFileAreRefused) {
+    struct Case {
+        std::string section, key;
+    } cases[] = {
+        {"s", "[k"}, {"s", " [k"}, {"s", "a=b"}, {"s", ""}, {"s", "  "}, {"s", "k\r"}, {"s", "k\nx=1"},
+        {"s", std::string("k\0x", 3)}, {"a]b", "k"}, {"s\r\n[evil]", "k"}, {"s\n", "k"}, {std::string("s\0", 2), "k"},
+    };
+    ProfileFile p = fromText("[s]\r\nk=1\r\n");
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(p.set(c.section, c.key, "v", &error)) << c.section << "/" << c.key;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(p.bytes(), utf8ToGbk("[s]\r\nk=1\r\n")) << "nothing was changed";
+    EXPECT_TRUE(p.set("[s", "k", "v")) << "a section name may start with [";
+    EXPECT_TRUE(p.set("a=b", "k", "v")) << "and hold =";
 }
 
 TEST(Profile, EveryValueRoundTrips) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "core/text.hpp"
 
@@ -18,7 +20,29 @@ TEST(TextToNumber, ReadsTheLeadingNumber) {
         {"－１０ｐｘ", -10}, {"　12", 12},      {"1e-400", 0},    {"3,5", 3},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(textToNumber(c.text), c.expected) << c.text;
-    EXPECT_TRUE(std::isinf(textToNumber("1e999")));
+}
+
+TEST(TextToNumber, NumbersOutOfRangeStayFinite) {
+    const std::string zeros(400, '0');
+    struct Case {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"0." + zeros + "1", 0},          {"-0." + zeros + "1px", 0},    {"1e-400", 0},
+        {"0.001e-99999999999999999999", 0}, {"1" + zeros, DBL_MAX},       {"-1" + zeros + ".5", -DBL_MAX},
+        {"1e999", DBL_MAX},               {"0.1e400", DBL_MAX},          {"1e99999999999999999999", DBL_MAX},
+        {"0." + zeros + "1e500", 1e99},   {"１e９９９", DBL_MAX},        {"0" + zeros + "7", 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.expected) << c.text;
+}
+
+TEST(NumberToText, NeverInfinityOrNan) {
+    for (double v : {HUGE_VAL, -HUGE_VAL, DBL_MAX * 2, std::nan("")}) {
+        std::string text = numberToText(v);
+        EXPECT_EQ(text.find_first_of("ni"), std::string::npos) << text;
+        EXPECT_TRUE(std::isfinite(textToNumber(text))) << text;
+    }
+    EXPECT_EQ(numberToText(-HUGE_VAL), "-1.797693134862e+308");
 }
 
 TEST(NumberToText, ShortestFormWithThirteenDigits) {
