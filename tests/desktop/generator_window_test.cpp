@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
 
 #include "core/window.hpp"
 #include "tests/desktop/support.hpp"
@@ -37,6 +38,7 @@ private slots:
     void reopenReloadsSettingsWhileStateSurvives();
     void frame();
     void messageBoxAndClipboardAfterGenerate();
+    void failedSaveIsToldOncePerWindow();
     void everyRegisteredWindowRenders();
     void faultsInHandlersDoNotEndTheProgram();
     void numberBoxesAndTextColour();
@@ -303,6 +305,17 @@ void GeneratorWindowTest::messageBoxAndClipboardAfterGenerate() {
     QTest::mouseClick(widget<QPushButton>(window, "预览"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void GeneratorWindowTest::failedSaveIsToldOncePerWindow() {
+    Desktop desktop;
+    std::ofstream(desktop.dir() / "confing") << "a file where the settings folder should be";
+    GeneratorWindow* window = desktop.app().openGenerator("全屏海报");
+    for (int click = 0; click < 3; ++click) QTest::mouseClick(widget<QPushButton>(window, "生成并复制"), Qt::LeftButton);
+    int told = 0;
+    for (const auto& m : desktop.fakes().messages) told += m.rfind("设置没有保存：", 0) == 0;
+    QCOMPARE(told, 1);
+    QCOMPARE(desktop.fakes().messages.back(), std::string("代码生成并复制成功"));
 }
 
 void GeneratorWindowTest::everyRegisteredWindowRenders() {
