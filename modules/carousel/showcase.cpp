@@ -58,36 +58,61 @@ const ChoiceTable& effects() {
     return table;
 }
 
+// The fill order: the three colours, effect, easing, auto-play, then the
+// pictures, links, titles and prices. Each item and thumbnail is filled on
+// its own with the words it holds and goes into its block as a value: a fill
+// searches the whole text it runs over, and the eight items' words over the
+// whole code cost more than the rest of a generation.
+FillPlan blockPlan() {
+    return {
+        box("边框颜色", "边框颜色编辑框"),
+        box("背景颜色", "背景颜色编辑框"),
+        choice("动画效果", "动画效果组合框", effects()),
+        choice("切换效果", "切换效果组合框", easingTable()),
+        choice("自动轮播", "自动轮播组合框", autoplayTable()),
+    };
+}
+
+FillPlan itemPlan(int n, const char* colourWord, const char* colourBox) {
+    return {
+        box(colourWord, colourBox),
+        box(kPictures.word(n), kPictures.box(n)),
+        box(kLinks.word(n), kLinks.box(n)),
+        box(kTitles.word(n), kTitles.box(n)),
+        box(kPrices.word(n), kPrices.box(n)),
+    };
+}
+
+std::string filled(Window& w, std::string_view piece, const FillPlan& plan) {
+    Template t(piece);
+    runPlan(t, w, Derived(), plan);
+    return t.str();
+}
+
 // Block b (1 or 2) shows items (b − 1) · 4 + 1 … b · 4.
-std::string block(int b) {
+std::string block(Window& w, int b) {
     const int first = (b - 1) * kPerBlock;
-    std::string items = repeatPieces(kPerBlock, [first](int i) { return itemPiece(kItem, first + i); });
-    std::string thumbnails = repeatPieces(kPerBlock, [first](int i) {
-        return itemPiece(kThumbnail, first + i,
-                         {{"当前类", i == 1 ? "ks-suggest-container" : ""}, {"上距", i == 1 ? "" : "margin-top:10px;"}});
-    });
-    std::string text = fillText(kBlock, "左距", b == 1 ? "0" : "10");
-    text = fillText(text, "宝贝代码", items);
-    return fillText(text, "缩略图代码", thumbnails);
+    std::string items, thumbnails;
+    for (int i = 1; i <= kPerBlock; ++i) {
+        const int n = first + i;
+        if (i > 1) {
+            items += "\r\n";
+            thumbnails += "\r\n";
+        }
+        items += filled(w, itemPiece(kItem, n), itemPlan(n, "标题颜色", "标题颜色编辑框"));
+        ItemWords words{{"当前类", i == 1 ? "ks-suggest-container" : ""}, {"上距", i == 1 ? "" : "margin-top:10px;"}};
+        thumbnails += filled(w, itemPiece(kThumbnail, n, words), itemPlan(n, "边框颜色", "边框颜色编辑框"));
+    }
+    Template t(fillText(kBlock, "左距", b == 1 ? "0" : "10"));
+    t.fill("宝贝代码", items);
+    t.fill("缩略图代码", thumbnails);
+    runPlan(t, w, Derived(), blockPlan());
+    return t.str();
 }
 
 std::optional<Template> build(Window& w) {
     Template t(kTemplate);
-    t.fillPiece("轮播代码", block(1) + "\n" + block(2));
-    runPlan(t, w, Derived(), concat({
-        {
-            box("边框颜色", "边框颜色编辑框"),
-            box("标题颜色", "标题颜色编辑框"),
-            box("背景颜色", "背景颜色编辑框"),
-            choice("动画效果", "动画效果组合框", effects()),
-            choice("切换效果", "切换效果组合框", easingTable()),
-            choice("自动轮播", "自动轮播组合框", autoplayTable()),
-        },
-        kPictures.plan(),
-        kLinks.plan(),
-        kTitles.plan(),
-        kPrices.plan(),
-    }));
+    t.fill("轮播代码", block(w, 1) + "\r\n" + block(w, 2));
     return t;
 }
 
