@@ -23,7 +23,7 @@ constexpr std::string_view kTemplate = R"html(<div class="vostrazhuli" style="he
 <div style="width:背景图宽px;height:背景图高px;background:url(背景图片) no-repeat scroll center top;overflow:hidden;z-index:15;">
 <!--旋转木马开始-->
 <div class="J_TWidget" data-widget-type="Carousel" style="height:290px;float:right;width:470px;margin:顶边距px 右边距px 10px 0;overflow:hidden;" data-widget-config="{'navCls':'jim-nav','contentCls':'ks-switchable-content','steps':1,'prevBtnCls':'prev','nextBtnCls':'next','disableBtnCls':'disable','circular':true,'effect':'scrollx','easing':'切换效果','duration':1.0,'interval':'4','autoplay':true}">
-<div style="width:470px;">
+<div style="width:470px;height:260px;">
 <div class="prev" style="width:40px;height:255px;float:left;font-family:宋体;font-size:50px;font-weight:bold;line-height:255px;color:#f8dac4;cursor:pointer;">&lt;</div>
 <div class="scroller" style="width:390px;height:260px;overflow:hidden;float:left;">
 <ul class="ks-switchable-content">
