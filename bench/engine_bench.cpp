@@ -65,7 +65,6 @@ void BM_Generate(benchmark::State& state) {
         benchmark::DoNotOptimize(w.state().result.data());
     }
 }
-BENCHMARK(BM_Generate)->DenseRange(0, static_cast<int>(windowRegistry().all().size()) - 1)->Unit(benchmark::kMicrosecond);
 
 // A window of 30 stored controls: 12 edit boxes, 8 combo boxes, 5 radio
 // buttons, 5 check boxes.
@@ -143,4 +142,15 @@ BENCHMARK(BM_SaveLongText)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace qv
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Registered here rather than while the program initialises: the window
+    // forms are built from constants of other files, which exist only once
+    // those files are initialised.
+    const int windows = static_cast<int>(qv::windowRegistry().all().size());
+    benchmark::RegisterBenchmark("BM_Generate", qv::BM_Generate)->DenseRange(0, windows - 1)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -61,6 +61,11 @@ const ChoiceTable& effectTable() {
     return table;
 }
 
+const ChoiceTable& carouselEffectTable() {
+    static const ChoiceTable table = effectTable().pick({"普通效果", "淡隐淡现", "水平滚动"});
+    return table;
+}
+
 const ChoiceTable& autoplayTable() {
     static const ChoiceTable table{{{"是", "true"}, {"否", "false"}}};
     return table;

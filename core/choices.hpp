@@ -24,6 +24,8 @@ struct ChoiceTable {
 
 const ChoiceTable& easingTable();        // 切换效果组合框
 const ChoiceTable& effectTable();        // 动画效果组合框
+// The carousels' 动画效果组合框: "普通效果", "淡隐淡现", "水平滚动".
+const ChoiceTable& carouselEffectTable();
 const ChoiceTable& autoplayTable();      // 自动轮播组合框
 const ChoiceTable& showHideTable();      // ...显隐... combo boxes
 const ChoiceTable& borderStyleTable();   // 边框样式组合框

@@ -7,6 +7,12 @@ void registerCarouselWindows(Registry& registry) {
     registry.add(dotCarouselWindow());
     registry.add(thumbnailCarouselWindow());
     registry.add(titleCarouselWindow());
+    registry.add(sideCarouselWindow());
+    registry.add(fullscreenItemCarouselWindow());
+    registry.add(showcaseCarouselWindow());
+    registry.add(blockCarouselWindow());
+    registry.add(touchCarouselWindow());
+    registry.add(compareCarouselWindow());
 }
 
 }  // namespace qv

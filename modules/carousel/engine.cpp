@@ -18,11 +18,7 @@ namespace {
 // The carousel template. "@popups@" and "@navigation@" are where a window's
 // arrows and navigation block go when its template is put together; the
 // other words are the placeholders of the fill plan.
-constexpr std::string_view kCarousel = R"html(<!--全屏代码开头-->
-<div style="height:模块高度px;">
-<div class="footer-more-trigger" style="left:50%;top:auto;border:none;padding:0;">
-<div class="footer-more-trigger" style="left:-960px;top:auto;border:none;padding:0;">
-<!--旋转木码开头-->
+constexpr std::string_view kCarousel = R"html(<!--旋转木码开头-->
 <div class="J_TWidget" data-widget-type="Carousel" data-widget-config="{'effect':'动画效果','easing':'切换效果','steps':1,'viewSize':[轮播图尺寸宽],'circular':true,'prevBtnCls':'prev','nextBtnCls':'next','disableBtnCls':'disable','activeTriggerCls':'.hidden','autoplay':自动轮播组合框,'duration':切换速度,'interval':停留时间}">
 <div class="J_TWidget" style="height:轮播图尺寸高px; width:轮播图尺寸宽px; overflow:hidden;">
 @popups@
@@ -35,7 +31,16 @@ constexpr std::string_view kCarousel = R"html(<!--全屏代码开头-->
 </div>
 </div>
 <!--旋转木码结尾-->
-</div>
+)html";
+
+// The full-width frame: a block of the module height holding a pair of
+// floating blocks that centre a 1920 px area on the page.
+constexpr std::string_view kFrameHead = R"html(<!--全屏代码开头-->
+<div style="height:模块高度px;">
+<div class="footer-more-trigger" style="left:50%;top:auto;border:none;padding:0;">
+<div class="footer-more-trigger" style="left:-960px;top:auto;border:none;padding:0;">
+)html";
+constexpr std::string_view kFrameTail = R"html(</div>
 </div>
 </div>
 <!--全屏代码结尾-->
@@ -74,12 +79,6 @@ const NumberedRows kPictures{"图片", kMaxSlides, ""};
 const NumberedRows kLinks{"链接", kMaxSlides, ""};
 const NumberedRows kTitles{"标题", kMaxSlides, ""};
 const NumberedRows kAnimated{"加动画", kMaxSlides, ""};
-
-// The animation-effect choices these windows offer.
-const ChoiceTable& carouselEffects() {
-    static const ChoiceTable table = effectTable().pick({"普通效果", "淡隐淡现", "水平滚动"});
-    return table;
-}
 
 std::vector<std::string> overlayItems() {
     auto items = overlayAnimationTable().shownTexts();
@@ -132,7 +131,7 @@ std::string list(std::string_view item, int count) {
 
 std::string carouselTemplate(const CarouselSpec& s) {
     std::string text = fillText(kCarousel, "@popups@\n", s.popupArrows ? popupArrowLayers() : "");
-    return fillText(text, "@navigation@\n", std::string(s.navigation) + "\n");
+    return fullWidthFrame(fillText(text, "@navigation@\n", std::string(s.navigation) + "\n"));
 }
 
 struct Engine {
@@ -148,7 +147,7 @@ std::optional<Template> build(Window& w, const Engine& e) {
     d.set("自动轮播组合框", mapChoice(w, "自动轮播组合框", autoplayTable()));
     d.set("箭头显隐组合框", showHideTable().at(w.current("箭头显隐组合框")));
     d.set("导行显隐组合框", showHideTable().at(w.current("导行显隐组合框")));
-    d.set("动画效果", carouselEffects().lookup(w.text("动画效果组合框")));
+    d.set("动画效果", carouselEffectTable().lookup(w.text("动画效果组合框")));
     d.set("切换效果", easingTable().lookup(w.text("切换效果组合框")));
     // Colour defaults, the gap value, the overlay animation.
     for (const Picker& p : s.pickers) applyColourDefault(w, p);
@@ -199,7 +198,7 @@ Form form(const CarouselSpec& s) {
 
     f.group("图片设置");
     f.combo(kCountCombo, "图片数量", s.defaultCount, kCounts);
-    f.combo("动画效果组合框", "动画效果", "水平滚动", carouselEffects().shownTexts());
+    f.combo("动画效果组合框", "动画效果", "水平滚动", carouselEffectTable().shownTexts());
     f.combo("切换效果组合框", "切换效果", "先快后慢(强)", easingTable().shownTexts());
     f.combo("加入动画组合框", "选择动画", "小雪花", overlayItems());
     auto& custom = f.edit("自定义动画", "", std::string(kCustomAnimationHint));
@@ -253,6 +252,13 @@ std::vector<std::string> clearList(const CarouselSpec& s) {
 }
 
 }  // namespace
+
+std::string fullWidthFrame(std::string_view inner) {
+    std::string out(kFrameHead);
+    out.append(inner);
+    out.append(kFrameTail);
+    return out;
+}
 
 FillPlan planHead() {
     return {

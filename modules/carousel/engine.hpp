@@ -96,6 +96,11 @@ struct CarouselSpec {
 
 WindowDef carouselWindow(CarouselSpec spec);
 
+// The full-width frame around inner (LF line ends, ending with a line end):
+// the block of height 模块高度 and the pair of floating blocks that centre
+// a 1920 px area on the page.
+std::string fullWidthFrame(std::string_view inner);
+
 // Neutral sample addresses the forms start with.
 inline constexpr const char* kLeftArrow = "https://img.alicdn.com/imgextra/i1/quorvel/carousel-arrow-left.png";
 inline constexpr const char* kRightArrow = "https://img.alicdn.com/imgextra/i1/quorvel/carousel-arrow-right.png";

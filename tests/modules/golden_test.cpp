@@ -66,6 +66,15 @@ const GoldenCase kCases[] = {
       {"固定背景选择框", "真"}, {"自定义代码编辑框", "<p>模块高编辑框 背景图</p>\n<p>二</p>"}, {"模块宽编辑框", "1921"}}},
     {"background-default", "全屏固定背景", {}},
     {"background-varied", "全屏固定背景", {{"平铺", "真"}, {"图片编辑框", "http://example.test/图片.jpg"}}},
+    // The fixed carousels.
+    {"side-default", "左侧导行轮播", {}},
+    {"items-default", "全屏图片宝贝轮播", {}},
+    {"showcase-default", "宝贝展示轮播", {}},
+    {"showcase-varied", "宝贝展示轮播", {{"标题1", "价格1 链接2"}, {"边框颜色编辑框", "标题颜色"}, {"动画效果组合框", "水平滚动"}}},
+    {"blocks-default", "方块导行轮播", {}},
+    {"blocks-varied", "方块导行轮播", {{"动画效果组合框", "普通效果"}, {"链接打开组合框", "当前页"}}},
+    {"touch-default", "轮播触控组合", {}},
+    {"compare-default", "五图轮播展示对比", {}},
 };
 
 std::string goldenPath(const char* file) { return std::string(QUORVEL_TEST_SOURCE_DIR) + "/modules/golden/" + file + ".txt"; }

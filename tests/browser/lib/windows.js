@@ -27,6 +27,17 @@ export const WINDOWS = {
     pages: { 市集预览: 'shop', 天猫预览: 'tmall', html预览: 'bare' },
     checks: ['fullWidth', 'carousel', 'popupArrows'],
   },
+  // The fixed carousels: left-side thumbnails, item showcases, the 950 px
+  // combinations. Their carousels name their own content and navigation
+  // classes and some have no arrows, so they take the carousel check once it
+  // reads those from the widget config; Slide, Popup and Tabs have no check
+  // of their own yet.
+  左侧导行轮播: { checks: ['fullWidth'] },
+  全屏图片宝贝轮播: { checks: ['fullWidth'] },
+  宝贝展示轮播: { checks: [] },
+  方块导行轮播: { checks: [] },
+  轮播触控组合: { checks: [] },
+  五图轮播展示对比: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
