@@ -27,6 +27,14 @@ export const WINDOWS = {
     pages: { 市集预览: 'shop', 天猫预览: 'tmall', html预览: 'bare' },
     checks: ['fullWidth', 'carousel', 'popupArrows'],
   },
+  // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
+  // (the countdowns are above).
+  十图全屏跑马灯: { checks: ['fullWidth', 'carousel'] },
+  全屏跑马灯: { checks: ['fullWidth', 'carousel'] },
+  立体电视墙: { checks: ['fullWidth', 'carousel'] },
+  八图交错联动: { checks: ['fullWidth', 'carousel'] },
+  五图宝贝展台: { checks: ['fullWidth'] },
+  全屏触控换图: { checks: ['fullWidth'] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
