@@ -1,5 +1,6 @@
 #pragma once
-// Full-screen poster, video placement, code wrapper and fixed background.
+// Full-screen poster, video placement, code wrapper, fixed background,
+// countdowns, marquees, TV wall, interlock, showcase stand and hover switch.
 #include "core/registry.hpp"
 
 namespace qv {
@@ -8,6 +9,14 @@ WindowDef posterWindow();
 WindowDef videoWindow();
 WindowDef codeWrapperWindow();
 WindowDef fixedBackgroundWindow();
+WindowDef countdownAWindow();
+WindowDef countdownBWindow();
+WindowDef hoverSwitchWindow();
+WindowDef marqueeWindow();
+WindowDef tenPictureMarqueeWindow();
+WindowDef tvWallWindow();
+WindowDef interlockWindow();
+WindowDef showcaseWindow();
 
 void registerFullscreenWindows(Registry& registry);
 

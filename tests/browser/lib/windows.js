@@ -38,6 +38,15 @@ export const WINDOWS = {
   方块导行轮播: { checks: [] },
   轮播触控组合: { checks: [] },
   五图轮播展示对比: { checks: [] },
+  // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
+  // (the countdowns are above). The seven-picture strip is seven pictures
+  // wide, 1820 px with its defaults: centred on the column, not the page's width.
+  十图全屏跑马灯: { checks: ['fullWidth', 'carousel'] },
+  全屏跑马灯: { checks: ['carousel'] },
+  立体电视墙: { checks: ['fullWidth', 'carousel'] },
+  八图交错联动: { checks: ['fullWidth', 'carousel'] },
+  五图宝贝展台: { checks: ['fullWidth'] },
+  全屏触控换图: { checks: ['fullWidth'] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
