@@ -21,14 +21,16 @@ const std::vector<grid::HexColour> kTextColours{
 constexpr const char* kPopupPicker = "颜色选择器2";
 
 // The band's top margin puts its 100 pixels (80 high, 10 above and below)
-// at the bottom of the picture.
+// at the bottom of the picture; the anchor keeps that margin inside it
+// (overflow:hidden), so the layer stays the picture's size and centres on
+// its cell.
 constexpr const char* kCell = R"(<li style="float:left; 格距 overflow:hidden; width:310px;">
 <div class="格类" style=" display:block; width:310px; height:图片高px; background:url(图片序号) no-repeat center 0;"></div>
 格层
 </li>)";
 
 constexpr const char* kLayerContent =
-    R"(<a href="链接序号" 链接打开 style="display:block; width:310px; height:图片高px; background:url(弹出图序号) no-repeat center 0; text-decoration:none;"><span style="display:block; background:rgba(弹出背景颜色,透明度); margin-top:参数1px; height:80px; padding:10px 0;"><span style="display:block; height:36px; line-height:18px; overflow:hidden; color:#标题颜色;">标题序号</span><span style="display:block; color:#后辍颜色;"><b style="font-size:24px; color:#价格颜色;">&yen;价格序号</b> 价格后辍 </span></span></a>)";
+    R"(<a href="链接序号" 链接打开 style="display:block; overflow:hidden; width:310px; height:图片高px; background:url(弹出图序号) no-repeat center 0; text-decoration:none;"><span style="display:block; background:rgba(弹出背景颜色,透明度); margin-top:参数1px; height:80px; padding:10px 0;"><span style="display:block; height:36px; line-height:18px; overflow:hidden; color:#标题颜色;">标题序号</span><span style="display:block; color:#后辍颜色;"><b style="font-size:24px; color:#价格颜色;">&yen;价格序号</b> 价格后辍 </span></span></a>)";
 
 std::string templateText() {
     std::string cells = repeatPiece(kCell, 6, [](int n) {
