@@ -8,8 +8,14 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 3};
-const NumberedRows kLinks{"链接", 3};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 3};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 3};
+    return value;
+}
 constexpr int kColumns = 5, kRows = 4;
 constexpr const char* kGridClass = "fenrik_taobao_com_dggz";
 
@@ -60,10 +66,19 @@ std::optional<Template> build(Window& w) {
     static const FillPlan plan = concat({
         {choice("切换效果", "切换效果组合框", easingTable()), choice("动画效果", "动画效果组合框", effects()), grid::linkOpen(),
          choice("自动轮播", "自动轮播组合框", autoplayTable()), box("隐藏格子图", "隐藏格子图编辑框"), box("停留时间", "停留时间编辑框")},
-        kPictures.plan(),
-        kLinks.plan(),
+        pictureRows().plan(),
+        linkRows().plan(),
     });
-    Template t(code(textToNumber(w.text("图片宽度编辑框")), textToNumber(w.text("图片高度编辑框"))));
+    // The cells are written again only when the size changes (one thread).
+    static double width = -1, height = -1;
+    static std::string text;
+    double newWidth = textToNumber(w.text("图片宽度编辑框")), newHeight = textToNumber(w.text("图片高度编辑框"));
+    if (text.empty() || newWidth != width || newHeight != height) {
+        width = newWidth;
+        height = newHeight;
+        text = code(width, height);
+    }
+    Template t(text);
     runPlan(t, w, {}, plan);
     return t;
 }
@@ -72,9 +87,9 @@ Form form() {
     Form f("三图动感格子", "三图动感格子（Quorvel）");
     f.page("生成代码");
     f.group("图片");
-    kPictures.declare(f, samplePictures("grid-animated", 3, 950, 400), [](int n) { return "0" + std::to_string(n); });
+    pictureRows().declare(f, samplePictures("grid-animated", 3, 950, 400), [](int n) { return itemNumber(n, Numbering::TwoDigits); });
     f.group("链接");
-    kLinks.declare(f);
+    linkRows().declare(f);
     f.group("轮播设置");
     f.edit("隐藏格子图编辑框", "隐藏格子图", samplePicture("grid-animated-hover", 950, 400, 0, "png"));
     f.number("停留时间编辑框", "停留时间", "6");
@@ -93,7 +108,7 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, build, concat({kPictures.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictureRows().boxes(), linkRows().boxes()}));
 }
 
 }  // namespace

@@ -5,19 +5,37 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 4};
-const NumberedRows kLinks{"链接", 4};
-const NumberedRows kTitles{"标题", 4};
-const NumberedRows kPrices{"价格", 4};
-const NumberedRows kSales{"销量", 4};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 4};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 4};
+    return value;
+}
+const NumberedRows& titleRows() {
+    static const NumberedRows value{"标题", 4};
+    return value;
+}
+const NumberedRows& priceRows() {
+    static const NumberedRows value{"价格", 4};
+    return value;
+}
+const NumberedRows& salesRows() {
+    static const NumberedRows value{"销量", 4};
+    return value;
+}
 
-const std::vector<grid::HexColour> kColours{
+const std::vector<grid::HexColour>& colours() {
+    static const std::vector<grid::HexColour> value{
     {"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}},
     {"标签背景编辑框", "颜色选择器2", "标签背景", "f58c89", Colour{245, 140, 137}},
     {"标题背景编辑框", "颜色选择器3", "标题背景", "8cd3c3", Colour{140, 211, 195}},
     {"底部背景编辑框", "颜色选择器4", "底部背景", "e8e6d9", Colour{232, 230, 217}},
     {"价格文字编辑框", "颜色选择器5", "价格文字", "f58c89", Colour{245, 140, 137}},
 };
+    return value;
+}
 
 // The pictures are fixed to the 950-pixel row: 230 wide in 237-pixel cells.
 constexpr const char* kPictureCell =
@@ -44,8 +62,8 @@ std::string templateText() {
 std::optional<Template> build(Window& w) {
     static const std::string text = templateText();
     // "标签背景" goes before "标签", which it contains.
-    static const FillPlan plan = concat({{box("图片高", "图片高编辑框")}, kPictures.plan(), kLinks.plan(), kTitles.plan(),
-                                         kPrices.plan(), kSales.plan(), grid::hexColourPlan(kColours),
+    static const FillPlan plan = concat({{box("图片高", "图片高编辑框")}, pictureRows().plan(), linkRows().plan(), titleRows().plan(),
+                                         priceRows().plan(), salesRows().plan(), grid::hexColourPlan(colours()),
                                          {box("标签", "标签编辑框"), grid::linkOpen()}});
     Template t(text);
     runPlan(t, w, {}, plan);
@@ -54,20 +72,20 @@ std::optional<Template> build(Window& w) {
 
 Form form() {
     Form f("四图静态格子", "四图静态格子（Quorvel）");
-    auto numbered = [](int n) { return "0" + std::to_string(n); };
+    auto numbered = [](int n) { return itemNumber(n, Numbering::TwoDigits); };
     f.group("图片");
-    kPictures.declare(f, samplePictures("grid-four", 4, 230, 230), numbered);
+    pictureRows().declare(f, samplePictures("grid-four", 4, 230, 230), numbered);
     f.group("链接");
-    kLinks.declare(f, repeated("#", 4));
+    linkRows().declare(f, repeated("#", 4));
     f.group("标题（注意字数）");
-    kTitles.declare(f, repeated("Quorvel特效代码生成软件", 4));
+    titleRows().declare(f, repeated("Quorvel特效代码生成软件", 4));
     f.group("价格");
-    kPrices.declare(f, repeated("30", 4));
+    priceRows().declare(f, repeated("30", 4));
     f.group("销量");
-    kSales.declare(f, repeated("100", 4));
+    salesRows().declare(f, repeated("100", 4));
     f.group("颜色设置");
     f.edit("标签编辑框", "标签", "HOT");
-    grid::declareHexColours(f, kColours);
+    grid::declareHexColours(f, colours());
     f.group("全局设置");
     // The width box is kept and stored; the row is fixed to 950 pixels.
     f.number("图片宽编辑框", "图片尺寸", "230");
@@ -81,8 +99,8 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    grid::wireHexPickers(w, kColours);
-    wireOutput(w, build, concat({kPictures.boxes(), kTitles.boxes(), kLinks.boxes(), kPrices.boxes(), kSales.boxes()}));
+    grid::wireHexPickers(w, colours());
+    wireOutput(w, build, concat({pictureRows().boxes(), titleRows().boxes(), linkRows().boxes(), priceRows().boxes(), salesRows().boxes()}));
 }
 
 }  // namespace

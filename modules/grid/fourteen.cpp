@@ -5,8 +5,14 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 14, "编辑框", Numbering::TwoDigits};
-const NumberedRows kLinks{"链接", 14, "编辑框", Numbering::TwoDigits};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 14, "编辑框", Numbering::TwoDigits};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 14, "编辑框", Numbering::TwoDigits};
+    return value;
+}
 
 constexpr const char* kCell =
     R"(<td align="middle"格宽格跨 style="border-bottom:1px solid #边框颜色;border-right:1px solid #边框颜色;格左"><a href="链接序号" 链接打开><img alt="" height="格尺" src="图片序号" style="float:none;margin:0px;" width="格尺" /></a></td>)";
@@ -47,11 +53,14 @@ std::string templateText() {
            grid::kSignatureZ + ">\n<tbody>\n" + rows + "</tbody>\n</table>";
 }
 
-const std::vector<grid::HexColour> kColours{{"边框颜色编辑框", "颜色选择器1", "边框颜色", "ffffff", Colour{255, 255, 255}}};
+const std::vector<grid::HexColour>& colours() {
+    static const std::vector<grid::HexColour> value{{"边框颜色编辑框", "颜色选择器1", "边框颜色", "ffffff", Colour{255, 255, 255}}};
+    return value;
+}
 
 std::optional<Template> build(Window& w) {
     static const std::string text = templateText();
-    static const FillPlan plan = concat({kPictures.plan(), kLinks.plan(), {grid::linkOpen()}, grid::hexColourPlan(kColours)});
+    static const FillPlan plan = concat({pictureRows().plan(), linkRows().plan(), {grid::linkOpen()}, grid::hexColourPlan(colours())});
     Template t(text);
     runPlan(t, w, {}, plan);
     return t;
@@ -65,14 +74,14 @@ Form form() {
         bool large = kCells[n - 1].large;
         pictures.push_back(large ? samplePicture("grid-fourteen", 377, 377, n) : samplePicture("grid-fourteen", 188, 188, n));
     }
-    kPictures.declare(f, pictures, [](int n) {
+    pictureRows().declare(f, pictures, [](int n) {
         std::string number = itemNumber(n, Numbering::TwoDigits);
         return kCells[n - 1].large ? number + "(377*377px)" : number;
     });
     f.group("链接");
-    kLinks.declare(f, repeated("#", 14));
+    linkRows().declare(f, repeated("#", 14));
     f.group("全屏设置");
-    grid::declareHexColours(f, kColours);
+    grid::declareHexColours(f, colours());
     grid::linkOpenBox(f);
     grid::actionButtons(f);
     return f;
@@ -80,8 +89,8 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    grid::wireHexPickers(w, kColours);
-    wireOutput(w, build, concat({kPictures.boxes(), kLinks.boxes()}));
+    grid::wireHexPickers(w, colours());
+    wireOutput(w, build, concat({pictureRows().boxes(), linkRows().boxes()}));
 }
 
 }  // namespace

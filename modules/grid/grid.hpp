@@ -32,6 +32,9 @@ WindowDef sixHoverGridWindow();
 
 void registerGridWindows(Registry& registry);
 
+// The window files keep their row sets and tables as function-local
+// statics: a registry built during static initialisation (the benchmark
+// builds one) must not meet them unconstructed.
 namespace grid {
 
 // The signatures of the grid templates' outer element.

@@ -6,10 +6,22 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 3};
-const NumberedRows kHover{"隐藏图", 3};
-const NumberedRows kLinks{"链接", 3};
-const std::vector<grid::HexColour> kColours{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}}};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 3};
+    return value;
+}
+const NumberedRows& hoverRows() {
+    static const NumberedRows value{"隐藏图", 3};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 3};
+    return value;
+}
+const std::vector<grid::HexColour>& colours() {
+    static const std::vector<grid::HexColour> value{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}}};
+    return value;
+}
 
 struct Block {
     int n;               // picture number
@@ -58,7 +70,7 @@ std::string rightVariant() {
 std::optional<Template> build(Window& w) {
     static const std::string left = leftVariant(), right = rightVariant();
     static const FillPlan plan =
-        concat({{box("上间距", "上间距编辑框")}, grid::hexColourPlan(kColours), kPictures.plan(), kHover.plan(), kLinks.plan()});
+        concat({{box("上间距", "上间距编辑框")}, grid::hexColourPlan(colours()), pictureRows().plan(), hoverRows().plan(), linkRows().plan()});
     Template t(w.text("大图位置组合框") == "居左" ? left : right);
     runPlan(t, w, {}, plan);
     return t;
@@ -67,17 +79,17 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("三图不规则格子", "三图不规则格子（Quorvel）");
     f.group("图片");
-    kPictures.declare(f, {samplePicture("grid-irregular", 550, 230, 1), samplePicture("grid-irregular", 550, 230, 2),
+    pictureRows().declare(f, {samplePicture("grid-irregular", 550, 230, 1), samplePicture("grid-irregular", 550, 230, 2),
                           samplePicture("grid-irregular", 390, 470, 3)},
                       [](int n) { return n == 3 ? "390*470px" : "550*230px"; });
     f.group("隐藏图");
-    kHover.declare(f, {samplePicture("grid-irregular-hover", 550, 230, 1, "png"),
+    hoverRows().declare(f, {samplePicture("grid-irregular-hover", 550, 230, 1, "png"),
                        samplePicture("grid-irregular-hover", 550, 230, 2, "png"),
                        samplePicture("grid-irregular-hover", 390, 470, 3, "png")});
     f.group("链接");
-    kLinks.declare(f);
+    linkRows().declare(f);
     f.group("输出");
-    grid::declareHexColours(f, kColours);
+    grid::declareHexColours(f, colours());
     f.combo("大图位置组合框", "大图位置", "居左", {"居左", "居右"});
     f.number("上间距编辑框", "上间距", "0").unit = "px";
     f.outputButtons();
@@ -86,8 +98,8 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    grid::wireHexPickers(w, kColours);
-    wireOutput(w, build, concat({kPictures.boxes(), kHover.boxes(), kLinks.boxes()}));
+    grid::wireHexPickers(w, colours());
+    wireOutput(w, build, concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()}));
 }
 
 }  // namespace

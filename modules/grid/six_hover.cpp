@@ -7,9 +7,18 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 6};
-const NumberedRows kHover{"隐藏图", 6};
-const NumberedRows kLinks{"链接", 6};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 6};
+    return value;
+}
+const NumberedRows& hoverRows() {
+    static const NumberedRows value{"隐藏图", 6};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 6};
+    return value;
+}
 constexpr const char* kSection = "六图触控换图";
 
 const int kSizes[6][2] = {{550, 310}, {230, 160}, {320, 160}, {200, 200}, {200, 200}, {400, 270}};
@@ -31,7 +40,7 @@ std::string column(Window& w, int first, int last, int width) {
                "px;height:" + std::to_string(kSizes[n - 1][1]) + "px;overflow:hidden;\">" + anchor(n, "图片") + "</div>\n";
     out += "</div>\n";
     for (int n = first; n <= last; ++n) {
-        if (!grid::hasHoverPicture(w, kHover, n)) continue;
+        if (!grid::hasHoverPicture(w, hoverRows(), n)) continue;
         HoverLayer layer(blockClass(n), "0,0");
         layer.cls = "J_TWidget hidden";
         layer.style.clear();
@@ -42,7 +51,7 @@ std::string column(Window& w, int first, int last, int width) {
 }
 
 std::optional<Template> build(Window& w) {
-    static const FillPlan plan = concat({kPictures.plan(), kHover.plan(), kLinks.plan(), {grid::linkOpen()}});
+    static const FillPlan plan = concat({pictureRows().plan(), hoverRows().plan(), linkRows().plan(), {grid::linkOpen()}});
     Template t(std::string(R"(<div class="vostrazhuli" style="width:950px;height:470px;overflow:hidden;" )") + grid::kSignature + ">\n" +
                column(w, 1, 3, 550) + column(w, 4, 6, 400) + "</div>");
     runPlan(t, w, {}, plan);
@@ -58,11 +67,11 @@ Form form() {
         hover.push_back(samplePicture("grid-six-hover", kSizes[n - 1][0], kSizes[n - 1][1], n));
     }
     f.group("底图");
-    kPictures.declare(f, pictures, [&labels](int n) { return kPictures.word(n) + labels[n - 1]; });
+    pictureRows().declare(f, pictures, [&labels](int n) { return pictureRows().word(n) + labels[n - 1]; });
     f.group("隐藏图");
-    kHover.declare(f, hover);
+    hoverRows().declare(f, hover);
     f.group("链接");
-    kLinks.declare(f);
+    linkRows().declare(f);
     f.group("全局设置");
     grid::linkOpenBox(f);
     f.combo("触控效果组合框", "触控效果", "换图", {"换图", "不换图"});
@@ -73,16 +82,16 @@ Form form() {
 // The eighteen keys in order: 图片1 … 图片6, 隐藏图1 … 隐藏图6, 链接1 … 链接6.
 std::vector<OwnKey> ownKeys() {
     std::vector<OwnKey> keys;
-    for (const NumberedRows* rows : {&kPictures, &kHover, &kLinks})
+    for (const NumberedRows* rows : {&pictureRows(), &hoverRows(), &linkRows()})
         for (int n = 1; n <= 6; ++n) keys.push_back({rows->word(n), rows->box(n)});
     return keys;
 }
 
 void wire(Window& w) {
-    grid::wireTouchEffect(w, kHover);
+    grid::wireTouchEffect(w, hoverRows());
     Output output;
     output.build = build;
-    output.clearList = concat({kPictures.boxes(), kHover.boxes(), kLinks.boxes()});
+    output.clearList = concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()});
     keepOwnSettings(w, output, kSection, ownKeys());
     wireOutput(w, std::move(output));
 }

@@ -6,18 +6,39 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 6};
-const NumberedRows kHover{"弹出图", 6};
-const NumberedRows kLinks{"链接", 6};
-const NumberedRows kTitles{"标题", 6};
-const NumberedRows kPrices{"价格", 6};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 6};
+    return value;
+}
+const NumberedRows& hoverRows() {
+    static const NumberedRows value{"弹出图", 6};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 6};
+    return value;
+}
+const NumberedRows& titleRows() {
+    static const NumberedRows value{"标题", 6};
+    return value;
+}
+const NumberedRows& priceRows() {
+    static const NumberedRows value{"价格", 6};
+    return value;
+}
 
-const std::vector<grid::HexColour> kBackground{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}}};
-const std::vector<grid::HexColour> kTextColours{
+const std::vector<grid::HexColour>& backgroundColour() {
+    static const std::vector<grid::HexColour> value{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}}};
+    return value;
+}
+const std::vector<grid::HexColour>& textColours() {
+    static const std::vector<grid::HexColour> value{
     {"标题颜色编辑框", "颜色选择器3", "标题颜色", "666666", Colour{102, 102, 102}},
     {"价格颜色编辑框", "颜色选择器4", "价格颜色", "000000", Colour{0, 0, 0}},
     {"后辍颜色编辑框", "颜色选择器5", "后辍颜色", "333333", Colour{51, 51, 51}},
 };
+    return value;
+}
 constexpr const char* kPopupPicker = "颜色选择器2";
 
 // The band's top margin puts its 100 pixels (80 high, 10 above and below)
@@ -48,9 +69,9 @@ std::optional<Template> build(Window& w) {
     static const std::string text = templateText();
     // "弹出背景颜色" goes before "背景颜色", which it contains.
     static const FillPlan plan = concat({
-        kPictures.plan(), kHover.plan(), kLinks.plan(), kTitles.plan(), kPrices.plan(),
+        pictureRows().plan(), hoverRows().plan(), linkRows().plan(), titleRows().plan(), priceRows().plan(),
         {derived("参数1"), derived("弹出背景颜色"), box("图片高", "图片高编辑框")},
-        grid::hexColourPlan(kBackground), grid::hexColourPlan(kTextColours),
+        grid::hexColourPlan(backgroundColour()), grid::hexColourPlan(textColours()),
         {box("透明度", "透明度编辑框"), grid::linkOpen(), box("价格后辍", "颜色1编辑框1")},
     });
     Derived d;
@@ -64,15 +85,15 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("六图触控格子", "六图触控格子（Quorvel）");
     f.group("底图");
-    kPictures.declare(f, samplePictures("grid-six-cells", 6, 310, 310));
+    pictureRows().declare(f, samplePictures("grid-six-cells", 6, 310, 310));
     f.group("弹出图");
-    kHover.declare(f, samplePictures("grid-six-cells-hover", 6, 310, 310));
+    hoverRows().declare(f, samplePictures("grid-six-cells-hover", 6, 310, 310));
     f.group("链接");
-    kLinks.declare(f);
+    linkRows().declare(f);
     f.group("标题");
-    kTitles.declare(f, repeated("Quorvel淘宝装修软件", 6));
+    titleRows().declare(f, repeated("Quorvel淘宝装修软件", 6));
     f.group("价格");
-    kPrices.declare(f, repeated("30", 6));
+    priceRows().declare(f, repeated("30", 6));
     f.group("全局设置");
     // The width box is kept and stored; the cells are fixed at 310 pixels.
     f.number("图片宽编辑框", "图片尺寸", "310");
@@ -80,9 +101,9 @@ Form form() {
     height.sameRow = true;
     height.unit = "px";
     f.number("透明度编辑框", "透明度", "0.8");
-    grid::declareHexColours(f, kBackground);
+    grid::declareHexColours(f, backgroundColour());
     f.colourPicker(kPopupPicker, "弹出背景颜色", Colour{255, 255, 255});
-    grid::declareHexColours(f, kTextColours);
+    grid::declareHexColours(f, textColours());
     // The word after each price, between spaces.
     f.edit("颜色1编辑框1", "价格后辍", "RMB");
     grid::linkOpenBox(f);
@@ -92,10 +113,10 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    grid::wireHexPickers(w, kBackground);
-    grid::wireHexPickers(w, kTextColours);
+    grid::wireHexPickers(w, backgroundColour());
+    grid::wireHexPickers(w, textColours());
     wireRgbPicker(w, kPopupPicker);
-    wireOutput(w, build, concat({kPictures.boxes(), kHover.boxes(), kLinks.boxes(), kTitles.boxes(), kPrices.boxes()}));
+    wireOutput(w, build, concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes(), titleRows().boxes(), priceRows().boxes()}));
 }
 
 }  // namespace

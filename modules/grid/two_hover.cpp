@@ -5,9 +5,18 @@
 namespace qv {
 namespace {
 
-const NumberedRows kPictures{"图片", 2};
-const NumberedRows kHover{"隐藏图", 2};
-const NumberedRows kLinks{"链接", 2};
+const NumberedRows& pictureRows() {
+    static const NumberedRows value{"图片", 2};
+    return value;
+}
+const NumberedRows& hoverRows() {
+    static const NumberedRows value{"隐藏图", 2};
+    return value;
+}
+const NumberedRows& linkRows() {
+    static const NumberedRows value{"链接", 2};
+    return value;
+}
 
 constexpr const char* kSize = "width:470px;height:图片高px;";
 
@@ -35,7 +44,7 @@ std::string templateText() {
 std::optional<Template> build(Window& w) {
     static const std::string text = templateText();
     static const FillPlan plan = concat({{box("上间距", "上间距编辑框"), box("图片高", "图片高编辑框"), grid::linkOpen()},
-                                         kPictures.plan(), kHover.plan(), kLinks.plan()});
+                                         pictureRows().plan(), hoverRows().plan(), linkRows().plan()});
     Template t(text);
     runPlan(t, w, {}, plan);
     return t;
@@ -44,11 +53,11 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("双图触控换图", "双图触控换图（Quorvel）");
     f.group("图片");
-    kPictures.declare(f, samplePictures("grid-two", 2, 470, 470));
+    pictureRows().declare(f, samplePictures("grid-two", 2, 470, 470));
     f.group("隐藏图");
-    kHover.declare(f, samplePictures("grid-two-hover", 2, 470, 470));
+    hoverRows().declare(f, samplePictures("grid-two-hover", 2, 470, 470));
     f.group("链接");
-    kLinks.declare(f);
+    linkRows().declare(f);
     f.group("全局设置");
     // The width box is kept and stored; the pictures are fixed at 470 pixels.
     f.number("图片宽编辑框", "图片尺寸", "470");
@@ -63,7 +72,7 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, build, concat({kPictures.boxes(), kHover.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()}));
 }
 
 }  // namespace
