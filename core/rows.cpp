@@ -5,6 +5,7 @@
 namespace qv {
 
 std::string itemNumber(int n, Numbering numbering) {
+    if (numbering == Numbering::TwoDigits) return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
     if (numbering == Numbering::Digits || n < 10 || n > 29) return std::to_string(n);
     std::string tens = n >= 20 ? "二十" : "十";
     return n % 10 == 0 ? tens : tens + std::to_string(n % 10);

@@ -22,7 +22,9 @@ namespace qv {
 class Form;
 struct ControlDecl;
 
-enum class Numbering { Digits, Chinese };
+// TwoDigits writes items below ten with a leading zero ("01" … "14"), so
+// no word of a set is a prefix of another.
+enum class Numbering { Digits, Chinese, TwoDigits };
 
 // The number text of item n: "12", or with Chinese numbering "十2"
 // ("十" for 10, "二十" for 20; digits below ten).

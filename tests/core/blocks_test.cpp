@@ -37,6 +37,7 @@ TEST(NumberedRows, NamesWordsAndChineseNumbers) {
         {1, Numbering::Digits, "1"},   {10, Numbering::Digits, "10"},  {13, Numbering::Digits, "13"},
         {9, Numbering::Chinese, "9"},  {10, Numbering::Chinese, "十"}, {13, Numbering::Chinese, "十3"},
         {19, Numbering::Chinese, "十9"}, {20, Numbering::Chinese, "二十"},
+        {1, Numbering::TwoDigits, "01"}, {9, Numbering::TwoDigits, "09"}, {14, Numbering::TwoDigits, "14"},
     };
     for (const auto& c : cases) EXPECT_EQ(itemNumber(c.n, c.numbering), c.number) << c.n;
 
