@@ -1,0 +1,14 @@
+#include "modules/shows/shows.hpp"
+
+namespace qv {
+
+void registerShowWindows(Registry& registry) {
+    registry.add(sevenPictureWindow());
+    registry.add(sevenPictureAdvancedWindow());
+    registry.add(threeCellNoticeWindow());
+    registry.add(fourCellNoticeWindow());
+    registry.add(sixItemActivityWindow());
+    registry.add(allRoundActivityWindow());
+}
+
+}  // namespace qv

@@ -1,0 +1,429 @@
+// The show family's windows driven as a user would, their code read back
+// with a real HTML parser.
+#include <gtest/gtest.h>
+#include <gumbo.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/dom.hpp"
+#include "tests/support/drive.hpp"
+#include "tests/support/fakes.hpp"
+#include "tests/support/html.hpp"
+
+namespace qv::test {
+namespace {
+
+const char* const kSeven = "七图宝贝推荐";
+const char* const kSevenAdvanced = "七图高级展示";
+const char* const kThreeCells = "三栏活动导行";
+const char* const kFourCells = "四栏活动导航";
+
+const GumboNode* first(const std::vector<const GumboNode*>& nodes) { return nodes.empty() ? nullptr : nodes.front(); }
+
+// Elements whose class attribute starts with prefix.
+std::vector<const GumboNode*> byClassPrefix(const GumboNode* root, const std::string& prefix) {
+    return find(root, [&](const GumboNode* n) { return attr(n, "class").rfind(prefix, 0) == 0; });
+}
+
+// --- Seven-picture blocks --------------------------------------------------
+
+TEST(SevenPictures, SmallHeightSetsLargeHeightWithTheGapAndDrivesTheLayout) {
+    struct Case {
+        std::string small, large, caption;
+    } cases[] = {
+        {"310", "630", "286"},
+        {"300", "610", "276"},
+        {"abc", "10", "-24"},
+    };
+    for (const char* caption : {kSeven, kSevenAdvanced}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(caption) + " " + c.small);
+            TempProgram temp(false);
+            Window& w = temp.open(caption);
+            act(w, "小图高编辑框", c.small);
+            EXPECT_EQ(w.text("大图高编辑框"), c.large);
+            std::string code = generate(w);
+            EXPECT_EQ(htmlParseErrors(code), 0) << code;
+            Document doc(code);
+            const GumboNode* block = first(byClass(doc.body(), "fenrik"));
+            ASSERT_NE(block, nullptr) << code;
+            EXPECT_EQ(css(attr(block, "style"))["height"], c.large + "px");
+            const GumboNode* left = children(block).at(0);
+            EXPECT_EQ(css(attr(left, "style"))["height"], c.large + "px");
+            EXPECT_EQ(css(attr(left, "style"))["width"], "245px");
+
+            std::string itemClass = caption == std::string(kSeven) ? "vostra_m1501242321570" : "vostram1501250018590";
+            auto items = byClassPrefix(doc.body(), itemClass);
+            ASSERT_EQ(items.size(), 6u) << code;
+            auto cells = byTag(doc.body(), GUMBO_TAG_LI);
+            ASSERT_EQ(cells.size(), 6u);
+            for (int n = 1; n <= 6; ++n) {
+                const GumboNode* item = items[n - 1];
+                EXPECT_EQ(attr(item, "class"), itemClass + std::to_string(n));
+                EXPECT_EQ(css(attr(item, "style"))["height"], c.small + "px");
+                EXPECT_EQ(css(attr(item, "style"))["width"], "225px");
+                EXPECT_EQ(css(attr(cells[n - 1], "style"))["margin"], n % 3 == 0 ? "0 0 10px 0" : "0 10px 10px 0");
+                if (caption == std::string(kSevenAdvanced)) {
+                    const GumboNode* bar = first(byTag(item, GUMBO_TAG_SPAN));
+                    ASSERT_NE(bar, nullptr);
+                    EXPECT_EQ(css(attr(bar, "style"))["margin-top"], c.caption + "px");
+                }
+            }
+        }
+    }
+}
+
+TEST(SevenPictures, OverlaysLieOverTheirItemsAndCarryItsLink) {
+    TempProgram temp(false);
+    Window& w = temp.open(kSevenAdvanced);
+    Actions typed;
+    for (int n = 1; n <= 6; ++n) {
+        typed.push_back({"链接" + std::to_string(n) + "编辑框", "https://shop/item" + std::to_string(n)});
+        typed.push_back({"图片" + std::to_string(n) + "编辑框", "p" + std::to_string(n) + ".jpg"});
+    }
+    typed.push_back({"标题1编辑框", "价格2"});  // a later word, typed: comes out as typed
+    typed.push_back({"弹出层编辑框", "layer.gif"});
+    std::string code = generate(w, typed);
+    Document doc(code);
+    auto layers = byWidget(doc.body(), "Popup");
+    ASSERT_EQ(layers.size(), 6u) << code;
+    auto items = byClassPrefix(doc.body(), "vostram1501250018590");
+    for (int n = 1; n <= 6; ++n) {
+        std::string cls = "vostram1501250018590" + std::to_string(n);
+        std::string config = attr(layers[n - 1], "data-widget-config");
+        EXPECT_EQ(config, "{'trigger':'." + cls + "','align':{'node':'." + cls + "','offset':[0,0],'points':['cc','cc']}}");
+        EXPECT_TRUE(hasClass(layers[n - 1], "J_TWidget"));
+        Css style = css(attr(layers[n - 1], "style"));
+        EXPECT_EQ(style["display"], "none");
+        EXPECT_EQ(style["background"], "url(layer.gif)");
+        EXPECT_EQ(style["height"], "310px");
+        std::string link = "https://shop/item" + std::to_string(n);
+        EXPECT_EQ(attr(first(byTag(layers[n - 1], GUMBO_TAG_A)), "href"), link);
+        EXPECT_EQ(attr(items[n - 1], "href"), link);
+        EXPECT_EQ(css(attr(items[n - 1], "style"))["background"], "url(p" + std::to_string(n) + ".jpg) no-repeat center");
+    }
+    auto titles = find(items[0], [](const GumboNode* n) { return attr(n, "style").find("width:145px") != std::string::npos; });
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(text(titles[0]), "价格2");
+    EXPECT_EQ(text(first(byTag(items[1], GUMBO_TAG_B))), "¥30");
+}
+
+TEST(SevenPictures, LinkTargetReachesEveryAnchorOverlaysIncluded) {
+    struct Case {
+        const char* caption;
+        size_t anchors;
+    } cases[] = {{kSeven, 7}, {kSevenAdvanced, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TempProgram temp(false);
+        Window& w = temp.open(c.caption);
+        {
+            Document doc(generate(w));
+            auto anchors = byTag(doc.body(), GUMBO_TAG_A);
+            ASSERT_EQ(anchors.size(), c.anchors);
+            for (const GumboNode* a : anchors) EXPECT_EQ(attr(a, "target"), "_blank");
+        }
+        std::string code = generate(w, {{"链接打开组合框", "当前页"}});
+        Document doc(code);
+        auto anchors = byTag(doc.body(), GUMBO_TAG_A);
+        ASSERT_EQ(anchors.size(), c.anchors);
+        for (const GumboNode* a : anchors) EXPECT_EQ(attr(a, "target"), "") << code;
+        EXPECT_EQ(code.find("链接打开"), std::string::npos);
+    }
+}
+
+TEST(SevenPictures, WidthBoxesLeaveTheOutputUnchanged) {
+    for (const char* caption : {kSeven, kSevenAdvanced}) {
+        TempProgram temp(false);
+        Window& w = temp.open(caption);
+        std::string before = generate(w);
+        EXPECT_EQ(generate(w, {{"大图宽编辑框", "300"}, {"小图宽编辑框", "100"}}), before) << caption;
+    }
+}
+
+TEST(SevenPictures, ClearEmptiesItemsThenTheLargePicture) {
+    TempProgram temp(false);
+    Window& w = temp.open(kSevenAdvanced);
+    act(w, {{"链接3编辑框", "x"}, {"大图链接编辑框", "y"}, {kClearButton, "click"}});
+    for (const char* box : {"图片1编辑框", "链接3编辑框", "标题6编辑框", "价格6编辑框", "大图地址编辑框", "大图链接编辑框"})
+        EXPECT_EQ(w.text(box), "") << box;
+    EXPECT_EQ(w.text("弹出层编辑框").empty(), false);
+    EXPECT_EQ(w.text("大图高编辑框"), "630");
+}
+
+// --- Notice bars -------------------------------------------------------------
+
+TEST(NoticeBars, FourCellWidthsFillTheModuleWidth) {
+    struct Case {
+        Actions typed;
+        std::string inner, cell, border;
+    } cases[] = {
+        {{}, "948", "236.25", "1px solid #C0C0C0"},
+        {{{"模块宽度组合框", "750px"}, {"边框宽度编辑框", "2"}}, "746", "185.75", "2px solid #C0C0C0"},
+        // no border is drawn, but the width still leaves room for one
+        {{{"边框样式组合框", "无边框"}}, "948", "236.25", "1px none #C0C0C0"},
+        {{{"边框样式组合框", "短线"}, {"边框颜色编辑框", "123456"}}, "948", "236.25", "1px dashed #123456"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open(kFourCells);
+        std::string code = generate(w, c.typed);
+        EXPECT_EQ(htmlParseErrors(code), 0) << code;
+        Document doc(code);
+        const GumboNode* list = first(byTag(doc.body(), GUMBO_TAG_UL));
+        ASSERT_NE(list, nullptr);
+        Css style = css(attr(list, "style"));
+        EXPECT_EQ(style["width"], c.inner + "px");
+        EXPECT_EQ(style["border"], c.border);
+        auto cells = byTag(list, GUMBO_TAG_LI);
+        ASSERT_EQ(cells.size(), 4u);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            Css cell = css(attr(cells[i], "style"));
+            EXPECT_EQ(cell["width"], c.cell + "px");
+            EXPECT_EQ(cell["border-left"], i == 0 ? "" : "1px solid #ECECEC");
+        }
+    }
+}
+
+TEST(NoticeBars, UnknownChoiceTextsKeepThePreviousGeneration) {
+    TempProgram temp(false);
+    Window& w = temp.open(kFourCells);
+    generate(w, {{"模块宽度组合框", "750px"}, {"边框样式组合框", "虚线"}});
+    // the border width changes too: the kept widths are the previous ones
+    std::string code = generate(w, {{"模块宽度组合框", "800px"}, {"边框宽度编辑框", "5"}, {"边框样式组合框", "波浪"}});
+    Document doc(code);
+    Css style = css(attr(first(byTag(doc.body(), GUMBO_TAG_UL)), "style"));
+    EXPECT_EQ(style["width"], "748px");
+    EXPECT_EQ(style["border"], "5px dotted #C0C0C0");
+    EXPECT_EQ(css(attr(first(byTag(doc.body(), GUMBO_TAG_LI)), "style"))["width"], "186.25px");
+
+    // before any generation an unknown text takes the form's defaults
+    TempProgram fresh(false);
+    Window& v = fresh.open(kFourCells);
+    Document first950(generate(v, {{"模块宽度组合框", "800px"}, {"边框样式组合框", "波浪"}}));
+    Css fresh950 = css(attr(first(byTag(first950.body(), GUMBO_TAG_UL)), "style"));
+    EXPECT_EQ(fresh950["width"], "948px");
+    EXPECT_EQ(fresh950["border"], "1px solid #C0C0C0");
+}
+
+TEST(NoticeBars, FourCellLayoutPutsTextOrHeadlineFirst) {
+    struct Case {
+        std::string layout;
+        GumboTag first, second;
+    } cases[] = {{"内容在上", GUMBO_TAG_SPAN, GUMBO_TAG_H3}, {"内容在下", GUMBO_TAG_H3, GUMBO_TAG_SPAN}};
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open(kFourCells);
+        std::string code = generate(w, {{"布局设置组合框", c.layout}, {"标题4编辑框", "内容1 & <i>标题字号</i>"}});
+        Document doc(code);
+        auto cells = byTag(doc.body(), GUMBO_TAG_LI);
+        ASSERT_EQ(cells.size(), 4u);
+        for (int n = 1; n <= 4; ++n) {
+            auto parts = children(cells[n - 1]);
+            ASSERT_EQ(parts.size(), 2u);
+            EXPECT_EQ(parts[0]->v.element.tag, c.first);
+            EXPECT_EQ(parts[1]->v.element.tag, c.second);
+        }
+        EXPECT_EQ(text(first(byTag(cells[0], GUMBO_TAG_SPAN))), "庆双节，全场宝贝满99元包邮");
+        // headlines are inserted as they are
+        EXPECT_NE(code.find("<h3 style=\"display:block;margin:0;color:#333333;font-size:24px;height:40px;line-height:40px;"
+                            "overflow:hidden;\">内容1 & <i>标题字号</i></h3>"),
+                  std::string::npos)
+            << code;
+    }
+}
+
+TEST(NoticeBars, ThreeCellsWithBadgesAndBorderStyle) {
+    TempProgram temp(false);
+    Window& w = temp.open(kThreeCells);
+    act(w, "颜色选择器4", "FF8800");
+    EXPECT_EQ(w.text("序号文字颜色编辑框"), "FF8800");
+    std::string code = generate(w, {{"边框样式组合框", "短线"}, {"标题2编辑框", "内容3"}, {"上间距编辑框", "12"}});
+    EXPECT_EQ(htmlParseErrors(code), 0) << code;
+    Document doc(code);
+    const GumboNode* outer = first(byClass(doc.body(), "qvdx"));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(css(attr(outer, "style"))["margin-top"], "12px");
+    EXPECT_EQ(css(attr(outer, "style"))["background"], "#ffffff");
+    EXPECT_EQ(attr(outer, "data-title"), "本代码由Quorvel·特效代码生成器自动生成");
+    auto cells = byTag(doc.body(), GUMBO_TAG_LI);
+    ASSERT_EQ(cells.size(), 3u);
+    const char* headlines[] = {"Quorvel", "内容3", "好评送彩票"};
+    for (int n = 1; n <= 3; ++n) {
+        Css style = css(attr(cells[n - 1], "style"));
+        EXPECT_EQ(style["border"], "1px dashed #C0C0C0");
+        EXPECT_EQ(style["width"], "308px");
+        EXPECT_EQ(style["margin-left"], n == 1 ? "" : "10px");
+        const GumboNode* badge = first(byTag(cells[n - 1], GUMBO_TAG_I));
+        EXPECT_EQ(text(badge), "0" + std::to_string(n));
+        EXPECT_EQ(css(attr(badge, "style"))["color"], "#FF8800");
+        EXPECT_EQ(text(first(byTag(cells[n - 1], GUMBO_TAG_B))), headlines[n - 1]);
+    }
+    EXPECT_EQ(text(first(byTag(cells[2], GUMBO_TAG_SPAN))), "确认收货后全5分20字以上好评送双色球一张！");
+}
+
+TEST(NoticeBars, ClearEmptiesHeadlinesAndTextsOfBothBars) {
+    struct Case {
+        const char* caption;
+        int count;
+    } cases[] = {{kThreeCells, 3}, {kFourCells, 4}};
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open(c.caption);
+        act(w, kClearButton, "click");
+        for (int n = 1; n <= c.count; ++n) {
+            EXPECT_EQ(w.text("标题" + std::to_string(n) + "编辑框"), "") << c.caption;
+            EXPECT_EQ(w.text("内容" + std::to_string(n) + "编辑框"), "") << c.caption;
+        }
+        EXPECT_EQ(w.text("边框颜色编辑框"), "C0C0C0");
+    }
+}
+
+// --- Activity modules ------------------------------------------------------
+
+TEST(ActivityModules, SixItemCornerTagsAndLinks) {
+    struct Case {
+        Actions typed;
+        std::string side, display;
+    } cases[] = {
+        {{}, "right", "block"},
+        {{{"标签组合框", "标签居左"}}, "left", "block"},
+        {{{"标签组合框", "标签居左"}, {"标签选择框", "真"}}, "left", "none"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open("六图活动模块");
+        EXPECT_FALSE(w.checked("标签选择框"));
+        Actions typed = c.typed;
+        for (int n = 1; n <= 6; ++n) typed.push_back({"链接" + std::to_string(n) + "编辑框", "L" + std::to_string(n)});
+        typed.push_back({"标题2编辑框", "现价2 原价3"});  // later words, typed: come out as typed
+        std::string code = generate(w, typed);
+        EXPECT_EQ(htmlParseErrors(code), 0) << code;
+        Document doc(code);
+        auto items = byTag(doc.body(), GUMBO_TAG_LI);
+        ASSERT_EQ(items.size(), 6u) << code;
+        for (int n = 1; n <= 6; ++n) {
+            const GumboNode* item = items[n - 1];
+            Css style = css(attr(item, "style"));
+            EXPECT_EQ(style["margin-left"], n == 1 || n == 4 ? "" : "10px") << n;
+            EXPECT_EQ(style["margin-top"], n <= 3 ? "" : "20px") << n;
+            auto anchors = byTag(item, GUMBO_TAG_A);
+            ASSERT_EQ(anchors.size(), 4u);  // picture, snap-up button, title, cart
+            for (const GumboNode* a : anchors) {
+                EXPECT_EQ(attr(a, "href"), "L" + std::to_string(n));
+                EXPECT_EQ(attr(a, "target"), "_blank");
+            }
+            auto tags = find(item, [](const GumboNode* e) { return attr(e, "style").find("top:-450px") != std::string::npos; });
+            ASSERT_EQ(tags.size(), 1u);
+            EXPECT_EQ(css(attr(tags[0], "style"))["float"], c.side);
+            EXPECT_EQ(css(attr(tags[0], "style"))["display"], c.display);
+            EXPECT_EQ(text(first(byClass(item, "VostraPrice"))), "59");
+        }
+        EXPECT_EQ(text(byTag(items[1], GUMBO_TAG_A)[2]), "现价2 原价3");
+    }
+}
+
+struct Columns {
+    std::vector<Css> columns;
+    std::vector<const GumboNode*> pictures;
+};
+
+Columns readColumns(const Document& doc) {
+    Columns out;
+    const GumboNode* block = first(byClass(doc.body(), "qvdx"));
+    if (!block) return out;
+    for (const GumboNode* column : children(block)) {
+        out.columns.push_back(css(attr(column, "style")));
+        out.pictures.push_back(first(byTag(column, GUMBO_TAG_IMG)));
+    }
+    return out;
+}
+
+TEST(ActivityModules, AllRoundSizesBorderAndCount) {
+    struct Case {
+        Actions typed;
+        size_t count;
+        std::string column, frame, width, height, border;
+    } cases[] = {
+        {{}, 4, "230px", "320px", "230", "230", "1px solid #"},
+        {{{"启用边框选择框", "真"}}, 4, "230px", "320px", "228", "228", "1px solid #fc1818"},
+        {{{"图片数量组合框", "三图"}}, 3, "310px", "400px", "308", "310", "1px solid #"},
+        {{{"图片数量组合框", "三图"}, {"图片宽编辑框", "120"}, {"启用边框选择框", "真"}}, 3, "310px", "400px", "308", "308",
+         "1px solid #fc1818"},
+        // an unknown count text gets the form's four items, never an empty result
+        {{{"图片数量组合框", "五图"}}, 4, "230px", "320px", "230", "230", "1px solid #"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open("全能活动模块");
+        std::string code = generate(w, c.typed);
+        EXPECT_EQ(htmlParseErrors(code), 0) << code;
+        Document doc(code);
+        Columns cols = readColumns(doc);
+        ASSERT_EQ(cols.columns.size(), c.count) << code;
+        for (size_t i = 0; i < c.count; ++i) {
+            EXPECT_EQ(cols.columns[i]["width"], c.column);
+            EXPECT_EQ(cols.columns[i]["height"], c.frame);
+            EXPECT_EQ(cols.columns[i]["margin-left"], i == 0 ? "" : "10px");
+            EXPECT_EQ(attr(cols.pictures[i], "width"), c.width);
+            EXPECT_EQ(attr(cols.pictures[i], "height"), c.height);
+            EXPECT_EQ(css(attr(cols.pictures[i], "style"))["border"], c.border);
+        }
+        EXPECT_EQ(temp.fakes().messages.back(), "代码生成并复制成功");
+    }
+}
+
+TEST(ActivityModules, AllRoundFourthColumnAndIgnoredLinkTarget) {
+    TempProgram temp(false);
+    Window& w = temp.open("全能活动模块");
+    Actions typed;
+    for (int n = 1; n <= 4; ++n) {
+        std::string k = std::to_string(n);
+        typed.insert(typed.end(), {{"图片" + k + "编辑框", "p" + k}, {"链接" + k + "编辑框", "l" + k},
+                                   {"现价" + k + "编辑框", "9" + k}, {"活动价" + k + "编辑框", "3" + k}});
+    }
+    std::string code = generate(w, typed);
+    Document doc(code);
+    const GumboNode* fourth = children(first(byClass(doc.body(), "qvdx"))).at(3);
+    EXPECT_EQ(attr(first(byTag(fourth, GUMBO_TAG_IMG)), "src"), "p4");
+    for (const GumboNode* a : byTag(fourth, GUMBO_TAG_A)) EXPECT_EQ(attr(a, "href"), "l4");
+    auto spans = byTag(fourth, GUMBO_TAG_SPAN);
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(text(spans[0]), "现售价￥94");
+    EXPECT_EQ(text(spans[1]), "12.12狂欢价: ￥");
+    EXPECT_EQ(text(spans[2]), "34");
+    EXPECT_EQ(generate(w, {{"链接打开组合框", "当前页"}}), code);
+}
+
+TEST(ActivityModules, AllRoundHandlers) {
+    TempProgram temp(false);
+    Window& w = temp.open("全能活动模块");
+    EXPECT_FALSE(w.checked("启用边框选择框"));
+    EXPECT_FALSE(w.visible("边框颜色编辑框"));
+    EXPECT_FALSE(w.visible("颜色选择器1"));
+    act(w, "启用边框选择框", "真");
+    EXPECT_TRUE(w.visible("边框颜色编辑框"));
+    EXPECT_TRUE(w.visible("颜色选择器1"));
+    act(w, "颜色选择器1", "0A0B0C");
+    EXPECT_EQ(w.text("边框颜色编辑框"), "0A0B0C");
+    act(w, "启用边框选择框", "假");
+    EXPECT_FALSE(w.visible("边框颜色编辑框"));
+
+    act(w, "图片数量组合框", "三图");
+    for (const char* box : {"图片4编辑框", "链接4编辑框", "现价4编辑框", "活动价4编辑框"}) EXPECT_FALSE(w.visible(box)) << box;
+    EXPECT_TRUE(w.visible("图片3编辑框"));
+    EXPECT_EQ(w.text("图片宽编辑框"), "310");
+    EXPECT_EQ(w.text("图片高编辑框"), "310");
+    act(w, "图片数量组合框", "四图");
+    EXPECT_TRUE(w.visible("活动价4编辑框"));
+    EXPECT_EQ(w.text("图片宽编辑框"), "230");
+    EXPECT_EQ(w.text("图片高编辑框"), "230");
+
+    act(w, kClearButton, "click");
+    for (const char* box : {"图片1编辑框", "链接4编辑框", "现价2编辑框", "活动价4编辑框"}) EXPECT_EQ(w.text(box), "") << box;
+    EXPECT_EQ(w.text("文字标签编辑框"), "12.12狂欢价");
+}
+
+}  // namespace
+}  // namespace qv::test
