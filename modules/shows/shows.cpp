@@ -9,6 +9,7 @@ void registerShowWindows(Registry& registry) {
     registry.add(fourCellNoticeWindow());
     registry.add(sixItemActivityWindow());
     registry.add(allRoundActivityWindow());
+    registry.add(rankingWindow());
 }
 
 }  // namespace qv

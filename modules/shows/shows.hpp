@@ -11,6 +11,7 @@ WindowDef threeCellNoticeWindow();      // "三栏活动导行"
 WindowDef fourCellNoticeWindow();       // "四栏活动导航"
 WindowDef sixItemActivityWindow();      // "六图活动模块"
 WindowDef allRoundActivityWindow();     // "全能活动模块"
+WindowDef rankingWindow();              // "八图热销排行"
 
 void registerShowWindows(Registry& registry);
 

@@ -425,5 +425,71 @@ TEST(ActivityModules, AllRoundHandlers) {
     EXPECT_EQ(w.text("文字标签编辑框"), "12.12狂欢价");
 }
 
+// --- Best-seller ranking ---------------------------------------------------
+
+const char* const kRanking = "八图热销排行";
+
+TEST(Ranking, PanelsCardsAndIcons) {
+    TempProgram temp(false);
+    Window& w = temp.open(kRanking);
+    Actions typed{{"收藏图编辑框", "fav.png"}, {"标签内容编辑框", "爆款"}, {"链接3编辑框", ""}, {"标题2编辑框", "收藏2 价格3"}};
+    for (int n : {1, 2, 4, 5, 6, 7, 8}) typed.push_back({"链接" + std::to_string(n) + "编辑框", "L" + std::to_string(n)});
+    for (int n = 1; n <= 8; ++n) typed.push_back({"收藏" + std::to_string(n) + "编辑框", std::to_string(100 + n)});
+    std::string code = generate(w, typed);
+    EXPECT_EQ(htmlParseErrors(code), 0) << code;
+    EXPECT_EQ(code.find("收藏图"), std::string::npos);
+    Document doc(code);
+    const GumboNode* carousel = first(byWidget(doc.body(), "Carousel"));
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(attr(carousel, "data-widget-config"),
+              "{'effect':'scrollx','easing':'easeBothStrong','duration':0.5,'interval':'4','prevBtnCls':'prev',"
+              "'nextBtnCls':'next','navCls':'nav','contentCls':'content','activeTriggerCls':'active','autoplay':true}");
+    auto panels = byClass(doc.body(), "ks-switchable-panel-internal1990");
+    auto cards = byClass(doc.body(), "ks-switchable-trigger-internal1989");
+    ASSERT_EQ(panels.size(), 8u);
+    ASSERT_EQ(cards.size(), 8u);
+    EXPECT_EQ(byClass(doc.body(), "content").size(), 1u);
+    EXPECT_EQ(byClass(doc.body(), "nav").size(), 1u);
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const GumboNode* panel = panels[n - 1];
+        std::string link = n == 3 ? "" : "L" + std::to_string(n);
+        auto tag = byTag(panel, GUMBO_TAG_P).at(0);
+        EXPECT_EQ(text(tag), "爆款");
+        EXPECT_EQ(text(first(byTag(tag, GUMBO_TAG_SPAN))), " No." + std::to_string(n));
+        auto icons = find(panel, [](const GumboNode* e) { return attr(e, "style").find("url(fav.png)") != std::string::npos; });
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_EQ(text(byTag(icons[0], GUMBO_TAG_SPAN).at(0)), std::to_string(100 + n));
+        auto box = find(panel, [](const GumboNode* e) { return attr(e, "style").find("width:440px") != std::string::npos; });
+        ASSERT_EQ(box.size(), 1u);
+        EXPECT_EQ(text(box[0]), link);
+        for (const GumboNode* a : byTag(panel, GUMBO_TAG_A)) EXPECT_EQ(attr(a, "href"), link);
+
+        const GumboNode* card = cards[n - 1];
+        EXPECT_EQ(hasClass(card, "active"), n == 1);
+        EXPECT_EQ(css(attr(card, "style"))["border-left"], n == 1 ? "" : "0");
+        EXPECT_EQ(attr(first(byTag(card, GUMBO_TAG_A)), "href"), link);
+    }
+    EXPECT_EQ(text(byTag(panels[1], GUMBO_TAG_P).at(1)), "收藏2 价格3");
+}
+
+TEST(Ranking, ChoicesAndLinkTarget) {
+    TempProgram temp(false);
+    Window& w = temp.open(kRanking);
+    std::string code = generate(w, {{"动画效果组合框", "淡隐淡现"}, {"自动轮播组合框", "否"}, {"切换效果组合框", "起步->跑"}});
+    EXPECT_NE(code.find("'effect':'fade','easing':'backIn'"), std::string::npos);
+    EXPECT_NE(code.find("'autoplay':false}"), std::string::npos);
+    // texts that match no row keep the previous generation's values
+    code = generate(w, {{"动画效果组合框", "卷轴"}, {"自动轮播组合框", "偶尔"}, {"切换效果组合框", "飞"},
+                        {"链接打开组合框", "当前页"}});
+    EXPECT_NE(code.find("'effect':'fade','easing':'backIn'"), std::string::npos) << code;
+    EXPECT_NE(code.find("'autoplay':false}"), std::string::npos);
+    Document doc(code);
+    auto anchors = byTag(doc.body(), GUMBO_TAG_A);
+    EXPECT_EQ(anchors.size(), 24u);  // picture and buy button of each panel, each card
+    for (const GumboNode* a : anchors) EXPECT_EQ(attr(a, "target"), "");
+    EXPECT_EQ(w.control("动画效果组合框").items, (std::vector<std::string>{"普通效果", "淡隐淡现", "水平滚动"}));
+}
+
 }  // namespace
 }  // namespace qv::test
