@@ -10,6 +10,8 @@ void registerShowWindows(Registry& registry) {
     registry.add(sixItemActivityWindow());
     registry.add(allRoundActivityWindow());
     registry.add(rankingWindow());
+    registry.add(tenItemShowWindow());
+    registry.add(twentyItemShowWindow());
 }
 
 }  // namespace qv

@@ -12,6 +12,8 @@ WindowDef fourCellNoticeWindow();       // "四栏活动导航"
 WindowDef sixItemActivityWindow();      // "六图活动模块"
 WindowDef allRoundActivityWindow();     // "全能活动模块"
 WindowDef rankingWindow();              // "八图热销排行"
+WindowDef tenItemShowWindow();          // "十图宝贝秀"
+WindowDef twentyItemShowWindow();       // "二十图宝贝秀"
 
 void registerShowWindows(Registry& registry);
 

@@ -491,5 +491,155 @@ TEST(Ranking, ChoicesAndLinkTarget) {
     EXPECT_EQ(w.control("动画效果组合框").items, (std::vector<std::string>{"普通效果", "淡隐淡现", "水平滚动"}));
 }
 
+// --- Item shows ------------------------------------------------------------
+
+// The item number text of the big shows: "十" for 10, "十3" for 13, "二十".
+std::string chinese(int n) {
+    if (n < 10) return std::to_string(n);
+    if (n == 10) return "十";
+    if (n == 20) return "二十";
+    return "十" + std::to_string(n - 10);
+}
+
+TEST(ItemShows, TenItemCaptionsPagesAndArrows) {
+    struct Case {
+        std::string height, offset;
+    } cases[] = {{"460", "400"}, {"300", "240"}, {"高", "-60"}};
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open("十图宝贝秀");
+        Actions typed{{"图片高编辑框", c.height}, {"标题3编辑框", "价格3 链接十"}};
+        for (int n = 1; n <= 10; ++n) {
+            std::string k = chinese(n);
+            typed.insert(typed.end(), {{"链接" + k + "编辑框", "L" + std::to_string(n)},
+                                       {"价格" + k + "编辑框", std::to_string(n * 11)},
+                                       {"图片" + k + "编辑框", "p" + std::to_string(n)}});
+            if (n != 3) typed.push_back({"标题" + k + "编辑框", "T" + std::to_string(n)});
+        }
+        std::string code = generate(w, typed);
+        EXPECT_EQ(htmlParseErrors(code), 0) << code;
+        Document doc(code);
+        const GumboNode* carousel = first(byWidget(doc.body(), "Carousel"));
+        ASSERT_NE(carousel, nullptr);
+        EXPECT_EQ(css(attr(carousel, "style"))["height"], c.height + "px");
+        EXPECT_EQ(attr(carousel, "data-widget-config"),
+                  "{'navCls':'ks-switchable-nav','contentCls':'ks-switchable-content','steps':1,'viewSize': [950],"
+                  "'prevBtnCls': 'prev','nextBtnCls': 'next','disableBtnCls': 'disable','circular':true,'effect':'scrollx',"
+                  "'easing':'easeBothStrong','duration':0.5,'interval':'3','autoplay':true}");
+        auto pages = children(first(byClass(doc.body(), "ks-switchable-content")));
+        ASSERT_EQ(pages.size(), 2u);
+        for (int page = 0; page < 2; ++page) {
+            auto items = children(pages[page]);
+            ASSERT_EQ(items.size(), 5u);
+            for (int k = 1; k <= 5; ++k) {
+                int n = page * 5 + k;
+                SCOPED_TRACE(n);
+                const GumboNode* item = items[k - 1];
+                Css style = css(attr(item, "style"));
+                EXPECT_EQ(attr(item, "href"), "L" + std::to_string(n));
+                EXPECT_EQ(style["background"], "url(p" + std::to_string(n) + ") no-repeat center");
+                EXPECT_EQ(style["margin"], k == 5 ? "0 0 2px 0" : "0 2px 2px 0");
+                const GumboNode* bar = children(item).at(0);
+                EXPECT_EQ(css(attr(bar, "style"))["margin-top"], c.offset + "px");
+                EXPECT_EQ(text(children(bar).at(0)), n == 3 ? "价格3 链接十" : "T" + std::to_string(n));
+                EXPECT_EQ(text(children(bar).at(1)), "￥" + std::to_string(n * 11));
+            }
+        }
+        auto popups = byWidget(doc.body(), "Popup");
+        ASSERT_EQ(popups.size(), 2u);
+        const char* offsets[] = {"[-447,0]", "[447,0]"};
+        const char* sides[] = {"prev", "next"};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(hasClass(popups[i], sides[i]));
+            EXPECT_NE(attr(popups[i], "data-widget-config").find(std::string("'offset':") + offsets[i]), std::string::npos);
+            EXPECT_NE(attr(popups[i], "data-widget-config").find("'trigger':'.tshow_1421687668958'"), std::string::npos);
+            const GumboNode* arrow = first(byWidget(popups[i], "Compatible"));
+            ASSERT_NE(arrow, nullptr);
+            EXPECT_EQ(css(attr(arrow, "style"))["width"], "55px");
+            EXPECT_EQ(css(attr(arrow, "style"))["height"], "95px");
+        }
+    }
+}
+
+TEST(ItemShows, TenItemIgnoredWidthAndLinkTarget) {
+    TempProgram temp(false);
+    Window& w = temp.open("十图宝贝秀");
+    std::string before = generate(w);
+    EXPECT_EQ(generate(w, {{"图片宽编辑框", "300"}}), before);
+    std::string code = generate(w, {{"链接打开组合框", "当前页"}, {"动画效果组合框", "淡隐淡现"}});
+    Document doc(code);
+    auto anchors = byTag(doc.body(), GUMBO_TAG_A);
+    ASSERT_EQ(anchors.size(), 10u);
+    for (const GumboNode* a : anchors) EXPECT_EQ(attr(a, "target"), "");
+    EXPECT_NE(code.find("'effect':'fade'"), std::string::npos);
+    EXPECT_EQ(w.control("动画效果组合框").items, (std::vector<std::string>{"水平滚动", "垂直滚动", "淡隐淡现"}));
+}
+
+TEST(ItemShows, TwentyItemsEachInTheirOwnPlace) {
+    TempProgram temp(false);
+    Window& w = temp.open("二十图宝贝秀");
+    Actions typed;
+    for (int n = 1; n <= 20; ++n) {
+        std::string k = chinese(n), d = std::to_string(n);
+        typed.insert(typed.end(), {{"图片" + k + "编辑框", "P" + d}, {"缩略图" + k + "编辑框", "S" + d},
+                                   {"链接" + k + "编辑框", "L" + d}});
+    }
+    std::string code = generate(w, typed);
+    EXPECT_EQ(htmlParseErrors(code), 0) << code;
+    Document doc(code);
+    auto panels = byClass(doc.body(), "ks-switchable-panel-internal1942");
+    auto cards = byClass(doc.body(), "ks-switchable-trigger-internal1941");
+    ASSERT_EQ(panels.size(), 20u);
+    ASSERT_EQ(cards.size(), 20u);
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        std::string d = std::to_string(n);
+        EXPECT_EQ(attr(first(byTag(panels[n - 1], GUMBO_TAG_IMG)), "src"), "P" + d);
+        EXPECT_EQ(attr(first(byTag(panels[n - 1], GUMBO_TAG_A)), "href"), "L" + d);
+        const GumboNode* card = cards[n - 1];
+        EXPECT_EQ(attr(first(byTag(card, GUMBO_TAG_IMG)), "src"), "S" + d);
+        const GumboNode* a = first(byTag(card, GUMBO_TAG_A));
+        EXPECT_EQ(attr(a, "href"), "L" + d);
+        EXPECT_EQ(attr(a, "target"), "_blank");
+        EXPECT_EQ(attr(a, "data-attr-replace"), n < 3 ? "" : "[{'type':'href','desc':'No." + d + "的连接地址'}]");
+        EXPECT_TRUE(hasClass(card, "dlmg" + d));
+        EXPECT_EQ(hasClass(card, "active"), n == 2);
+        EXPECT_EQ(css(attr(card, "style"))["margin"], n % 5 == 0 ? "0px 0px 5px 0px" : "0px 5px 5px 0px");
+    }
+    EXPECT_EQ(code.find("L1L"), std::string::npos);
+}
+
+TEST(ItemShows, TwentyItemSideAndIgnoredEffect) {
+    struct Case {
+        Actions typed;
+        std::string side, pictureMargin, thumbnailMargin;
+    } cases[] = {
+        {{}, "left", "0px", "7px"},
+        {{{"大图在右单选框", "真"}}, "right", "7px", "0px"},
+        {{{"大图在右单选框", "真"}, {"动画效果组合框", "淡隐淡现"}}, "right", "7px", "0px"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open("二十图宝贝秀");
+        std::string code = generate(w, c.typed);
+        Document doc(code);
+        const GumboNode* carousel = first(byWidget(doc.body(), "Carousel"));
+        ASSERT_NE(carousel, nullptr);
+        auto blocks = children(carousel);
+        ASSERT_EQ(blocks.size(), 2u);
+        EXPECT_EQ(css(attr(blocks[0], "style"))["float"], c.side);
+        EXPECT_EQ(css(attr(blocks[0], "style"))["margin-left"], c.pictureMargin);
+        EXPECT_EQ(css(attr(blocks[1], "style"))["margin-left"], c.thumbnailMargin);
+        EXPECT_EQ(attr(carousel, "data-widget-config").rfind("{'effect':'scrollx','easing':'easeBothStrong'", 0), 0u);
+    }
+    // with neither radio button checked the side of the previous generation stays
+    TempProgram temp(false);
+    Window& w = temp.open("二十图宝贝秀");
+    generate(w, {{"大图在右单选框", "真"}});
+    w.setChecked("大图在右单选框", false);
+    Document doc(generate(w));
+    EXPECT_EQ(css(attr(children(first(byWidget(doc.body(), "Carousel"))).at(0), "style"))["float"], "right");
+}
+
 }  // namespace
 }  // namespace qv::test

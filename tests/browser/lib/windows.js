@@ -34,8 +34,11 @@ export const WINDOWS = {
   四栏活动导航: { checks: [] },
   六图活动模块: { checks: [] },
   全能活动模块: { checks: [] },
-  // its own content, nav and button classes: the carousel check once it reads them from the config
+  // the ranking and the twenty-item show use their own content and nav
+  // classes: the carousel check once it reads them from the config
   八图热销排行: { checks: [] },
+  十图宝贝秀: { checks: ['popupArrows'] },
+  二十图宝贝秀: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
