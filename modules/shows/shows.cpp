@@ -12,6 +12,7 @@ void registerShowWindows(Registry& registry) {
     registry.add(rankingWindow());
     registry.add(tenItemShowWindow());
     registry.add(twentyItemShowWindow());
+    registry.add(outfitShowWindow());
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <gumbo.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/dom.hpp"
@@ -639,6 +640,66 @@ TEST(ItemShows, TwentyItemSideAndIgnoredEffect) {
     w.setChecked("大图在右单选框", false);
     Document doc(generate(w));
     EXPECT_EQ(css(attr(children(first(byWidget(doc.body(), "Carousel"))).at(0), "style"))["float"], "right");
+}
+
+TEST(ItemShows, OutfitBackgroundAndNestedCarousels) {
+    struct Case {
+        Actions typed;
+        std::string background, innerLast;
+    } cases[] = {
+        {{}, "#fc2635", "'true':false}"},
+        {{{"选择框1", "真"}}, "url()", "'true':false}"},
+        {{{"选择框1", "真"}, {"背景图编辑框", "bg.jpg"}, {"自动轮播组合框", "否"}}, "url(bg.jpg)", "'false':false}"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open("衣服搭配秀");
+        EXPECT_FALSE(w.checked("选择框1"));
+        EXPECT_FALSE(w.visible("背景图编辑框"));
+        Actions typed = c.typed;
+        for (int n = 1; n <= 8; ++n) {
+            std::string d = std::to_string(n);
+            typed.insert(typed.end(), {{"左图" + d + "编辑框", "a" + d}, {"左链接" + d + "编辑框", "la" + d},
+                                       {"右图" + d + "编辑框", "b" + d}, {"右链接" + d + "编辑框", "lb" + d}});
+        }
+        std::string code = generate(w, typed);
+        EXPECT_EQ(htmlParseErrors(code), 0) << code;
+        Document doc(code);
+        const GumboNode* board = children(doc.body()).at(0);
+        EXPECT_EQ(css(attr(board, "style"))["background"], c.background);
+        auto carousels = byWidget(doc.body(), "Carousel");
+        ASSERT_EQ(carousels.size(), 2u);
+        std::string outer = attr(carousels[0], "data-widget-config"), inner = attr(carousels[1], "data-widget-config");
+        EXPECT_NE(outer.find("'navCls':'left-nav','contentCls':'left-content'"), std::string::npos);
+        EXPECT_NE(outer.find("'autoplay':"), std::string::npos);
+        EXPECT_NE(inner.find("'navCls':'right-nav','contentCls':'right-content'"), std::string::npos);
+        EXPECT_EQ(inner.find("autoplay"), std::string::npos) << inner;
+        EXPECT_EQ(inner.substr(inner.size() - c.innerLast.size()), c.innerLast);
+        EXPECT_EQ(byWidget(doc.body(), "Compatible").size(), 4u);
+        for (const char* cls : {"left-prev", "left-next", "right-prev", "right-next"}) EXPECT_EQ(byClass(carousels[1], cls).size(), 1u) << cls;
+        for (const auto& [prefix, picture, link] : {std::tuple{"left", "a", "la"}, std::tuple{"right", "b", "lb"}}) {
+            auto thumbnails = children(first(byClass(doc.body(), std::string(prefix) + "-nav")));
+            auto panels = children(first(byClass(doc.body(), std::string(prefix) + "-content")));
+            ASSERT_EQ(thumbnails.size(), 8u);
+            ASSERT_EQ(panels.size(), 8u);
+            for (int n = 1; n <= 8; ++n) {
+                std::string d = std::to_string(n);
+                EXPECT_EQ(attr(first(byTag(thumbnails[n - 1], GUMBO_TAG_IMG)), "src"), picture + d);
+                EXPECT_EQ(attr(first(byTag(thumbnails[n - 1], GUMBO_TAG_A)), "href"), link + d);
+                EXPECT_EQ(css(attr(thumbnails[n - 1], "style"))["margin"], n >= 7 ? "0 6px 0px 0" : "0 6px 6px 0");
+                const GumboNode* a = first(byTag(panels[n - 1], GUMBO_TAG_A));
+                EXPECT_EQ(attr(a, "href"), link + d);
+                EXPECT_EQ(attr(a, "target"), "_blank");
+                EXPECT_EQ(css(attr(a, "style"))["background"], "url(" + std::string(picture) + d + ") no-repeat center");
+            }
+        }
+    }
+    TempProgram temp(false);
+    Window& w = temp.open("衣服搭配秀");
+    act(w, "选择框1", "真");
+    EXPECT_TRUE(w.visible("背景图编辑框"));
+    act(w, "选择框1", "假");
+    EXPECT_FALSE(w.visible("背景图编辑框"));
 }
 
 }  // namespace
