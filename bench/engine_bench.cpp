@@ -64,7 +64,6 @@ void BM_Generate(benchmark::State& state) {
         benchmark::DoNotOptimize(w.state().result.data());
     }
 }
-BENCHMARK(BM_Generate)->DenseRange(0, static_cast<int>(windowRegistry().all().size()) - 1)->Unit(benchmark::kMicrosecond);
 
 // A window of 30 stored controls: 12 edit boxes, 8 combo boxes, 5 radio
 // buttons, 5 check boxes.
@@ -100,4 +99,15 @@ BENCHMARK(BM_SaveAndLoadSettings)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace qv
 
-BENCHMARK_MAIN();
+// BM_Generate gets a case per window once main runs: the registry reads the
+// window files' own tables, which exist only after static initialisation.
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("BM_Generate", qv::BM_Generate)
+        ->DenseRange(0, static_cast<int>(qv::windowRegistry().all().size()) - 1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,10 @@
 #pragma once
 // Small pieces the show windows share.
+//
+// The window files keep their row sets, piece tables and colour fields in
+// function-local statics (kPictures() ...): the registry may be built while
+// another unit is still being initialised (the benchmarks register a case
+// per window), before namespace-scope objects of these files exist.
 #include <string>
 #include <utility>
 #include <vector>

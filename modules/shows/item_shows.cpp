@@ -25,10 +25,22 @@ std::string chineseLabel(int n) { return shows::twoDigits(n); }
 
 // ---- ten items on two pages ----
 
-const NumberedRows kTenPictures{"图片", 10, "编辑框", Numbering::Chinese};
-const NumberedRows kTenLinks{"链接", 10, "编辑框", Numbering::Chinese};
-const NumberedRows kTenTitles{"标题", 10, "编辑框", Numbering::Chinese};
-const NumberedRows kTenPrices{"价格", 10, "编辑框", Numbering::Chinese};
+const NumberedRows& kTenPictures() {
+    static const NumberedRows value{"图片", 10, "编辑框", Numbering::Chinese};
+    return value;
+}
+const NumberedRows& kTenLinks() {
+    static const NumberedRows value{"链接", 10, "编辑框", Numbering::Chinese};
+    return value;
+}
+const NumberedRows& kTenTitles() {
+    static const NumberedRows value{"标题", 10, "编辑框", Numbering::Chinese};
+    return value;
+}
+const NumberedRows& kTenPrices() {
+    static const NumberedRows value{"价格", 10, "编辑框", Numbering::Chinese};
+    return value;
+}
 
 constexpr const char* kTenBlock = R"(<div class="sg-bd J_TWidget tshow_1421687668958" data-widget-type="Carousel" data-title="签名" data-widget-config="{'navCls':'ks-switchable-nav','contentCls':'ks-switchable-content','steps':1,'viewSize': [950],'prevBtnCls': 'prev','nextBtnCls': 'next','disableBtnCls': 'disable','circular':true,'effect':'动画效果','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','autoplay':自动轮播}" style="font-family:arial;height:图片高px;width:950px;overflow:hidden;">
 箭头
@@ -88,20 +100,20 @@ std::optional<Template> buildTen(Window& w) {
                      choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("刷新间隔"),
                      edited("动画时长"), edited("图片高"), edited("左箭头"), edited("右箭头"), edited("箭头宽"),
                      edited("箭头高"), edited("文字颜色"), derived("参数1")},
-                    kTenPictures.plan(), kTenLinks.plan(), kTenTitles.plan(), kTenPrices.plan()}));
+                    kTenPictures().plan(), kTenLinks().plan(), kTenTitles().plan(), kTenPrices().plan()}));
     return t;
 }
 
 Form tenForm() {
     Form f("十图宝贝秀", "十图宝贝秀（Quorvel）");
     f.group("图片（注意图片底部60px内容会被价格层复盖）");
-    kTenPictures.declare(f, samplePictures("show-ten", 10, 188, 460), chineseLabel);
+    kTenPictures().declare(f, samplePictures("show-ten", 10, 188, 460), chineseLabel);
     f.group("链接");
-    kTenLinks.declare(f, {}, chineseLabel);
+    kTenLinks().declare(f, {}, chineseLabel);
     f.group("标题(不超过15字)");
-    kTenTitles.declare(f, repeated("Quorvel特效代码生成器", 10), chineseLabel);
+    kTenTitles().declare(f, repeated("Quorvel特效代码生成器", 10), chineseLabel);
     f.group("价格");
-    kTenPrices.declare(f, repeated("30", 10), chineseLabel, [](ControlDecl& decl, int) { decl.number = true; });
+    kTenPrices().declare(f, repeated("30", 10), chineseLabel, [](ControlDecl& decl, int) { decl.number = true; });
     f.group("箭头设置");
     f.edit("左箭头编辑框", "左箭头", samplePicture("show-arrow-left", 55, 95, 0, "png"));
     f.edit("右箭头编辑框", "右箭头", samplePicture("show-arrow-right", 55, 95, 0, "png"));
@@ -129,14 +141,23 @@ Form tenForm() {
 void wireTen(Window& w) {
     loadSettingsOnCreate(w);
     shows::wireHexFields(w, {{"文字颜色编辑框", "颜色选择器1"}});
-    wireOutput(w, buildTen, concat({kTenPictures.boxes(), kTenLinks.boxes(), kTenTitles.boxes(), kTenPrices.boxes()}));
+    wireOutput(w, buildTen, concat({kTenPictures().boxes(), kTenLinks().boxes(), kTenTitles().boxes(), kTenPrices().boxes()}));
 }
 
 // ---- one large picture and twenty thumbnails ----
 
-const NumberedRows kTwentyPictures{"图片", 20, "编辑框", Numbering::Chinese};
-const NumberedRows kTwentyThumbnails{"缩略图", 20, "编辑框", Numbering::Chinese};
-const NumberedRows kTwentyLinks{"链接", 20, "编辑框", Numbering::Chinese};
+const NumberedRows& kTwentyPictures() {
+    static const NumberedRows value{"图片", 20, "编辑框", Numbering::Chinese};
+    return value;
+}
+const NumberedRows& kTwentyThumbnails() {
+    static const NumberedRows value{"缩略图", 20, "编辑框", Numbering::Chinese};
+    return value;
+}
+const NumberedRows& kTwentyLinks() {
+    static const NumberedRows value{"链接", 20, "编辑框", Numbering::Chinese};
+    return value;
+}
 
 constexpr const char* kTwentyBlock = R"(<div class="J_TWidget top20" data-widget-type="Carousel" data-title="签名" data-widget-config="{'effect':'scrollx','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','prevBtnCls':'prev','nextBtnCls':'next','navCls':'nav','contentCls':'content','activeTriggerCls':'active','autoplay':自动轮播}" style="width:950px;overflow:hidden;">
 <div align="cente" style="width:423px;float:参数1;margin-left:参数2px;">
@@ -189,13 +210,13 @@ std::optional<Template> buildTwenty(Window& w) {
     // "图片十" and "缩略图十" are prefixes of items 11 to 19: filled once in
     // item order, each takes its own item's place. Links stand twice and are
     // filled last item first, so "链接十" comes after "链接十1" … "链接十9".
-    FillPlan links = kTwentyLinks.plan();
+    FillPlan links = kTwentyLinks().plan();
     FillPlan lastFirst(links.rbegin(), links.rend());
     runPlan(t, w, d,
             concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous), derived("链接打开"),
                      choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("刷新间隔"),
                      edited("动画时长")},
-                    kTwentyPictures.plan(FillMode::Once), kTwentyThumbnails.plan(FillMode::Once), lastFirst,
+                    kTwentyPictures().plan(FillMode::Once), kTwentyThumbnails().plan(FillMode::Once), lastFirst,
                     {derived("参数1"), derived("参数2"), derived("参数3")}}));
     return t;
 }
@@ -207,17 +228,17 @@ Form twentyForm() {
     std::vector<std::string> pictures = samplePictures("show-twenty", 20, 420, 615);
     std::vector<std::string> thumbnails = samplePictures("show-twenty-thumb", 20, 100, 150);
     f.group("图片（470*360px）");
-    firstHalf(kTwentyPictures).declare(f, std::vector<std::string>(pictures.begin(), pictures.begin() + 10), chineseLabel);
+    firstHalf(kTwentyPictures()).declare(f, std::vector<std::string>(pictures.begin(), pictures.begin() + 10), chineseLabel);
     f.group("缩略图(118*188px)");
-    firstHalf(kTwentyThumbnails).declare(f, std::vector<std::string>(thumbnails.begin(), thumbnails.begin() + 10), chineseLabel);
+    firstHalf(kTwentyThumbnails()).declare(f, std::vector<std::string>(thumbnails.begin(), thumbnails.begin() + 10), chineseLabel);
     f.group("链接");
-    firstHalf(kTwentyLinks).declare(f, {}, chineseLabel);
+    firstHalf(kTwentyLinks()).declare(f, {}, chineseLabel);
     f.group("图片（470*360px） ");
-    secondHalf(kTwentyPictures).declare(f, std::vector<std::string>(pictures.begin() + 10, pictures.end()), chineseLabel);
+    secondHalf(kTwentyPictures()).declare(f, std::vector<std::string>(pictures.begin() + 10, pictures.end()), chineseLabel);
     f.group("缩略图(118*188px) ");
-    secondHalf(kTwentyThumbnails).declare(f, std::vector<std::string>(thumbnails.begin() + 10, thumbnails.end()), chineseLabel);
+    secondHalf(kTwentyThumbnails()).declare(f, std::vector<std::string>(thumbnails.begin() + 10, thumbnails.end()), chineseLabel);
     f.group("链接 ");
-    secondHalf(kTwentyLinks).declare(f, {}, chineseLabel);
+    secondHalf(kTwentyLinks()).declare(f, {}, chineseLabel);
     f.group("全局设置");
     f.radio("大图在右单选框", "大图在右");
     f.radio("大图在左单选框", "大图在左", true).sameRow = true;
@@ -235,7 +256,7 @@ Form twentyForm() {
 
 void wireTwenty(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, buildTwenty, concat({kTwentyPictures.boxes(), kTwentyThumbnails.boxes(), kTwentyLinks.boxes()}));
+    wireOutput(w, buildTwenty, concat({kTwentyPictures().boxes(), kTwentyThumbnails().boxes(), kTwentyLinks().boxes()}));
 }
 
 }  // namespace

@@ -16,10 +16,22 @@ namespace {
 using shows::edited;
 using shows::HexField;
 
-const NumberedRows kHeadlines3{"标题", 3};
-const NumberedRows kTexts3{"内容", 3};
-const NumberedRows kHeadlines4{"标题", 4};
-const NumberedRows kTexts4{"内容", 4};
+const NumberedRows& kHeadlines3() {
+    static const NumberedRows value{"标题", 3};
+    return value;
+}
+const NumberedRows& kTexts3() {
+    static const NumberedRows value{"内容", 3};
+    return value;
+}
+const NumberedRows& kHeadlines4() {
+    static const NumberedRows value{"标题", 4};
+    return value;
+}
+const NumberedRows& kTexts4() {
+    static const NumberedRows value{"内容", 4};
+    return value;
+}
 
 // ---- three cells, each with a number badge ----
 
@@ -40,25 +52,31 @@ constexpr const char* kThreeCell = R"(<li style="float:left;width:308px;height:9
 </div>
 </li>)";
 
-const PieceTable kThreeCellTable{{"左距"}, {{""}, {"margin-left:10px;"}, {"margin-left:10px;"}}};
+const PieceTable& kThreeCellTable() {
+    static const PieceTable value{{"左距"}, {{""}, {"margin-left:10px;"}, {"margin-left:10px;"}}};
+    return value;
+}
 
-const std::vector<HexField> kThreeColours{
+const std::vector<HexField>& kThreeColours() {
+    static const std::vector<HexField> value{
     {"标题文字颜色编辑框", "颜色选择器6"}, {"内容文字颜色编辑框", "颜色选择器7"}, {"单元格背景编辑框", "颜色选择器5"},
     {"序号文字颜色编辑框", "颜色选择器4"}, {"背景颜色2编辑框", "颜色选择器3"},   {"背景颜色1编辑框", "颜色选择器2"},
     {"边框颜色编辑框", "颜色选择器1"},
 };
+    return value;
+}
 
 std::optional<Template> buildThree(Window& w) {
     Template t(kThreeCells);
-    t.fillPiece("格子", repeatPiece(kThreeCell, kThreeCellTable));
+    t.fillPiece("格子", repeatPiece(kThreeCell, kThreeCellTable()));
     runPlan(t, w, Derived{},
             concat({
                 {choice("边框样式", "边框样式组合框", borderStyleTable(), Unmatched::Previous), edited("边框颜色"),
                  edited("背景颜色1"), edited("上间距"), edited("背景颜色2"), box("号码颜色", "序号文字颜色编辑框"),
                  edited("单元格背景"), edited("标题字号"), edited("标题文字颜色"), edited("标题字体"),
                  edited("内容文字颜色")},
-                kHeadlines3.plan(),
-                kTexts3.plan(),
+                kHeadlines3().plan(),
+                kTexts3().plan(),
             }));
     return t;
 }
@@ -66,25 +84,25 @@ std::optional<Template> buildThree(Window& w) {
 Form threeForm() {
     Form f("三栏活动导行", "三栏活动导行（Quorvel）");
     f.group("导航标题");
-    kHeadlines3.declare(f, {"Quorvel", "订单满就送", "好评送彩票"}, shows::twoDigits);
+    kHeadlines3().declare(f, {"Quorvel", "订单满就送", "好评送彩票"}, shows::twoDigits);
     f.group("内容（字数不宜过多）");
-    kTexts3.declare(f,
+    kTexts3().declare(f,
                     {"庆双节，全场宝贝满99元包邮促销，偏远地区除外；", "全场满168元送精美礼物一份；赠品无需拍下；",
                      "确认收货后全5分20字以上好评送双色球一张！"},
                     shows::twoDigits);
     f.group("文字设置");
-    shows::hexField(f, kThreeColours[0], "标题文字颜色", "fc0154");
-    shows::hexField(f, kThreeColours[1], "内容文字颜色", "3e3e3e");
+    shows::hexField(f, kThreeColours()[0], "标题文字颜色", "fc0154");
+    shows::hexField(f, kThreeColours()[1], "内容文字颜色", "3e3e3e");
     f.edit("标题字体编辑框", "标题字体", "微软雅黑");
     f.number("标题字号编辑框", "标题字号", "16").unit = "px";
     f.group("格子设置");
-    shows::hexField(f, kThreeColours[2], "单元格背景", "fc0154");
-    shows::hexField(f, kThreeColours[3], "序列号文字颜色", "FFFFFF");
-    shows::hexField(f, kThreeColours[4], "背景颜色", "FFFFFF");
+    shows::hexField(f, kThreeColours()[2], "单元格背景", "fc0154");
+    shows::hexField(f, kThreeColours()[3], "序列号文字颜色", "FFFFFF");
+    shows::hexField(f, kThreeColours()[4], "背景颜色", "FFFFFF");
     f.group("全局设置");
-    shows::hexField(f, kThreeColours[5], "背景颜色", "ffffff");
+    shows::hexField(f, kThreeColours()[5], "背景颜色", "ffffff");
     f.number("上间距编辑框", "上间距", "0").unit = "px";
-    shows::hexField(f, kThreeColours[6], "边框颜色", "C0C0C0");
+    shows::hexField(f, kThreeColours()[6], "边框颜色", "C0C0C0");
     f.combo("边框样式组合框", "边框样式", "实线", borderStyleTable().shownTexts());
     f.outputButtons();
     return f;
@@ -92,9 +110,9 @@ Form threeForm() {
 
 void wireThree(Window& w) {
     loadSettingsOnCreate(w);
-    shows::wireHexFields(w, kThreeColours);
+    shows::wireHexFields(w, kThreeColours());
     // The button empties headlines and texts, as in the four-cell bar.
-    wireOutput(w, buildThree, concat({kHeadlines3.boxes(), kTexts3.boxes()}));
+    wireOutput(w, buildThree, concat({kHeadlines3().boxes(), kTexts3().boxes()}));
 }
 
 // ---- four cells between divider lines ----
@@ -114,16 +132,22 @@ constexpr const char* kFourCellHeadline = R"(<h3 style="display:block;margin:0;c
 )";
 constexpr const char* kFourCellClose = "</li>";
 
-const PieceTable kFourCellTable{{"分隔"},
+const PieceTable& kFourCellTable() {
+    static const PieceTable value{{"分隔"},
                                 {{""},
                                  {"border-left:1px solid #分割线;"},
                                  {"border-left:1px solid #分割线;"},
                                  {"border-left:1px solid #分割线;"}}};
+    return value;
+}
 
-const std::vector<HexField> kFourColours{
+const std::vector<HexField>& kFourColours() {
+    static const std::vector<HexField> value{
     {"标题颜色编辑框", "颜色选择器5"}, {"内容颜色编辑框", "颜色选择器6"}, {"边框颜色编辑框", "颜色选择器2"},
     {"分割线编辑框", "颜色选择器3"},   {"背景颜色编辑框", "颜色选择器1"},
 };
+    return value;
+}
 
 std::optional<Template> buildFour(Window& w) {
     // The module's outer width; another text keeps the previous generation's
@@ -146,15 +170,15 @@ std::optional<Template> buildFour(Window& w) {
     std::string cellPiece = std::string(kFourCellOpen) + (textFirst ? kFourCellText : kFourCellHeadline) +
                             (textFirst ? kFourCellHeadline : kFourCellText) + kFourCellClose;
     Template t(kFourCells);
-    t.fillPiece("格子", repeatPiece(cellPiece, kFourCellTable));
+    t.fillPiece("格子", repeatPiece(cellPiece, kFourCellTable()));
     runPlan(t, w, d,
             concat({
                 {edited("背景颜色"), edited("上间距"), edited("边框颜色"), edited("边框宽度"),
                  choice("边框样式", "边框样式组合框", borderStyleTable(), Unmatched::Previous), edited("分割线"),
                  edited("标题字号"), edited("标题颜色"), edited("内容颜色"), edited("全局字体"), derived("总宽度"),
                  derived("块宽度")},
-                kHeadlines4.plan(),
-                kTexts4.plan(),
+                kHeadlines4().plan(),
+                kTexts4().plan(),
             }));
     return t;
 }
@@ -162,9 +186,9 @@ std::optional<Template> buildFour(Window& w) {
 Form fourForm() {
     Form f("四栏活动导航", "四栏活动导航（Quorvel）");
     f.group("活动短语");
-    kHeadlines4.declare(f, {"限时包邮", "订单满就送", "好评送彩票", "疯狂折扣"}, shows::twoDigits);
+    kHeadlines4().declare(f, {"限时包邮", "订单满就送", "好评送彩票", "疯狂折扣"}, shows::twoDigits);
     f.group("内容（字数不宜过多）");
-    kTexts4.declare(f,
+    kTexts4().declare(f,
                     {"庆双节，全场宝贝满99元包邮", "全场满168元送精美礼物一份", "5分20字以上好评送双色球一张",
                      "折扣活动正在进行，快来抢吧"},
                     shows::twoDigits);
@@ -172,16 +196,16 @@ Form fourForm() {
     f.combo("布局设置组合框", "布局设置", "内容在上", {"内容在上", "内容在下"});
     f.edit("全局字体编辑框", "全局字体", "微软雅黑");
     f.number("标题字号编辑框", "标题字号", "24").unit = "px";
-    shows::hexField(f, kFourColours[0], "标题颜色", "333333");
-    shows::hexField(f, kFourColours[1], "内容颜色", "666666");
+    shows::hexField(f, kFourColours()[0], "标题颜色", "333333");
+    shows::hexField(f, kFourColours()[1], "内容颜色", "666666");
     f.group("边框设置");
     f.combo("边框样式组合框", "边框样式", "实线", borderStyleTable().shownTexts());
     f.number("边框宽度编辑框", "边框宽度", "1").unit = "px";
-    shows::hexField(f, kFourColours[2], "边框颜色", "C0C0C0");
-    shows::hexField(f, kFourColours[3], "分割线", "ECECEC");
+    shows::hexField(f, kFourColours()[2], "边框颜色", "C0C0C0");
+    shows::hexField(f, kFourColours()[3], "分割线", "ECECEC");
     f.group("输出");
     f.combo("模块宽度组合框", "模块宽度", "950px", {"950px", "750px"});
-    shows::hexField(f, kFourColours[4], "背景颜色", "ffffff");
+    shows::hexField(f, kFourColours()[4], "背景颜色", "ffffff");
     f.number("上间距编辑框", "上间距", "0").unit = "px";
     f.outputButtons();
     return f;
@@ -189,8 +213,8 @@ Form fourForm() {
 
 void wireFour(Window& w) {
     loadSettingsOnCreate(w);
-    shows::wireHexFields(w, kFourColours);
-    wireOutput(w, buildFour, concat({kHeadlines4.boxes(), kTexts4.boxes()}));
+    shows::wireHexFields(w, kFourColours());
+    wireOutput(w, buildFour, concat({kHeadlines4().boxes(), kTexts4().boxes()}));
 }
 
 }  // namespace

@@ -20,10 +20,22 @@ namespace {
 using shows::edited;
 using shows::HexField;
 
-const NumberedRows kLeftPictures{"左图", 8};
-const NumberedRows kLeftLinks{"左链接", 8};
-const NumberedRows kRightPictures{"右图", 8};
-const NumberedRows kRightLinks{"右链接", 8};
+const NumberedRows& kLeftPictures() {
+    static const NumberedRows value{"左图", 8};
+    return value;
+}
+const NumberedRows& kLeftLinks() {
+    static const NumberedRows value{"左链接", 8};
+    return value;
+}
+const NumberedRows& kRightPictures() {
+    static const NumberedRows value{"右图", 8};
+    return value;
+}
+const NumberedRows& kRightLinks() {
+    static const NumberedRows value{"右链接", 8};
+    return value;
+}
 
 // The inner carousel's last config key is the auto-play word itself: it
 // reads 'true':false or 'false':false, so the inner carousel never plays by
@@ -63,7 +75,8 @@ constexpr const char* kBox = R"(<div class="slide-box" style="width:300px;height
 
 constexpr const char* kPicture = R"(<li style="width:300px;height:300px;list-style:none;"><a href="侧链接序号" target="_blank" style="display:block;width:300px;height:300px;background:url(侧图序号) no-repeat center;"></a></li>)";
 
-const PieceTable kThumbnails{{"外距"},
+const PieceTable& kThumbnails() {
+    static const PieceTable value{{"外距"},
                              {{"0 6px 6px 0"},
                               {"0 6px 6px 0"},
                               {"0 6px 6px 0"},
@@ -72,20 +85,25 @@ const PieceTable kThumbnails{{"外距"},
                               {"0 6px 6px 0"},
                               {"0 6px 0px 0"},
                               {"0 6px 0px 0"}}};
+    return value;
+}
 
 std::string side(const char* text, const char* direction, const char* name) {
     std::string out = fillText(text, "方向", direction);
     return fillText(fillText(out, "侧", name), "浮动", direction);
 }
 
-const std::vector<HexField> kColours{{"背景颜色编辑框", "颜色选择器1"}, {"标题颜色编辑框", "颜色选择器2"}};
+const std::vector<HexField>& kColours() {
+    static const std::vector<HexField> value{{"背景颜色编辑框", "颜色选择器1"}, {"标题颜色编辑框", "颜色选择器2"}};
+    return value;
+}
 
 std::optional<Template> build(Window& w) {
     Derived d;
     d.set("背景设定", w.checked("选择框1") ? "url(" + w.text("背景图编辑框") + ")" : "#" + w.text("背景颜色编辑框"));
     Template t(kBoard);
     for (auto [direction, name, column, box] : {std::tuple{"left", "左", "左列", "左框"}, std::tuple{"right", "右", "右列", "右框"}}) {
-        t.fillPiece(column, fillText(side(kColumn, direction, name), "缩略", repeatPiece(side(kThumbnail, direction, name), kThumbnails)));
+        t.fillPiece(column, fillText(side(kColumn, direction, name), "缩略", repeatPiece(side(kThumbnail, direction, name), kThumbnails())));
         t.fillPiece(box, fillText(side(kBox, direction, name), "大图", repeatPiece(side(kPicture, direction, name), 8)));
     }
     runPlan(t, w, d,
@@ -93,20 +111,20 @@ std::optional<Template> build(Window& w) {
                      choice("动画效果", "动画效果组合框", effectTable(), Unmatched::Previous),
                      choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("切换速度"),
                      edited("停留时间"), derived("背景设定"), edited("标题颜色"), edited("上箭头"), edited("下箭头")},
-                    kLeftPictures.plan(), kLeftLinks.plan(), kRightPictures.plan(), kRightLinks.plan()}));
+                    kLeftPictures().plan(), kLeftLinks().plan(), kRightPictures().plan(), kRightLinks().plan()}));
     return t;
 }
 
 Form form() {
     Form f("衣服搭配秀", "衣服搭配秀（Quorvel）");
     f.group("左边8图");
-    kLeftPictures.declare(f, samplePictures("outfit-left", 8, 300, 300));
+    kLeftPictures().declare(f, samplePictures("outfit-left", 8, 300, 300));
     f.group("链接");
-    kLeftLinks.declare(f);
+    kLeftLinks().declare(f);
     f.group("右边8图");
-    kRightPictures.declare(f, samplePictures("outfit-right", 8, 300, 300));
+    kRightPictures().declare(f, samplePictures("outfit-right", 8, 300, 300));
     f.group("链接 ");
-    kRightLinks.declare(f);
+    kRightLinks().declare(f);
     f.group("箭头设置（尺寸：99*70px）");
     f.edit("上箭头编辑框", "上箭头", samplePicture("outfit-arrow-up", 99, 70, 0, "png"));
     f.edit("下箭头编辑框", "下箭头", samplePicture("outfit-arrow-down", 99, 70, 0, "png"));
@@ -114,9 +132,9 @@ Form form() {
     f.check("选择框1", "启用－背景图片（950*768px）");
     auto& background = f.edit("背景图编辑框", "");
     background.hidden = background.sameRow = true;
-    shows::hexField(f, kColours[0], "背景颜色", "fc2635");
+    shows::hexField(f, kColours()[0], "背景颜色", "fc2635");
     f.group("轮播设置");
-    shows::hexField(f, kColours[1], "标题颜色", "ffffff");
+    shows::hexField(f, kColours()[1], "标题颜色", "ffffff");
     f.number("切换速度编辑框", "切换速度", "0.5");
     f.number("停留时间编辑框", "停留时间", "4");
     f.combo("自动轮播组合框", "自动轮播", "是", autoplayTable().shownTexts());
@@ -128,9 +146,9 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    shows::wireHexFields(w, kColours);
+    shows::wireHexFields(w, kColours());
     showWhileChecked(w, "选择框1", {"背景图编辑框"});
-    wireOutput(w, build, concat({kLeftPictures.boxes(), kLeftLinks.boxes(), kRightPictures.boxes(), kRightLinks.boxes()}));
+    wireOutput(w, build, concat({kLeftPictures().boxes(), kLeftLinks().boxes(), kRightPictures().boxes(), kRightLinks().boxes()}));
 }
 
 }  // namespace

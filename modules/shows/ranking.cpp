@@ -17,12 +17,30 @@ namespace {
 using shows::edited;
 using shows::HexField;
 
-const NumberedRows kPictures{"图片", 8};
-const NumberedRows kLinks{"链接", 8};
-const NumberedRows kTitles{"标题", 8};
-const NumberedRows kPrices{"价格", 8};
-const NumberedRows kSales{"销量", 8};
-const NumberedRows kFavourites{"收藏", 8};
+const NumberedRows& kPictures() {
+    static const NumberedRows value{"图片", 8};
+    return value;
+}
+const NumberedRows& kLinks() {
+    static const NumberedRows value{"链接", 8};
+    return value;
+}
+const NumberedRows& kTitles() {
+    static const NumberedRows value{"标题", 8};
+    return value;
+}
+const NumberedRows& kPrices() {
+    static const NumberedRows value{"价格", 8};
+    return value;
+}
+const NumberedRows& kSales() {
+    static const NumberedRows value{"销量", 8};
+    return value;
+}
+const NumberedRows& kFavourites() {
+    static const NumberedRows value{"收藏", 8};
+    return value;
+}
 
 constexpr const char* kRanking = R"(<div class="J_TWidget top20" data-widget-type="Carousel" data-title="本代码由Quorvel·特效代码生成器自动生成" data-widget-config="{'effect':'动画效果','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','prevBtnCls':'prev','nextBtnCls':'next','navCls':'nav','contentCls':'content','activeTriggerCls':'active','autoplay':自动轮播}" style="border:1px solid #边框颜色;width:948px;background:#ffffff;height:442px;padding-top:20px;padding-bottom:0px;overflow:hidden;">
 <div style="width:890px;height:310px;overflow:hidden;position:relative;background:#ffffff;">
@@ -63,8 +81,11 @@ constexpr const char* kCard = R"(<li class="ks-switchable-trigger-internal1989�
 <a href="链接序号" 链接打开><img src="图片序号" width="100" height="100" style="display:block;width:100px;height:100px;margin:4px;border:0;" /></a>
 </li>)";
 
-const std::vector<HexField> kColours{
+const std::vector<HexField>& kColours() {
+    static const std::vector<HexField> value{
     {"标签颜色编辑框", "颜色选择器3"}, {"购买按钮背景编辑框", "颜色选择器1"}, {"边框颜色编辑框", "颜色选择器2"}};
+    return value;
+}
 
 const ChoiceTable& rankingEffects() {
     static const ChoiceTable table = effectTable().pick({"普通效果", "淡隐淡现", "水平滚动"});
@@ -85,8 +106,8 @@ std::optional<Template> build(Window& w) {
                      choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("刷新间隔"),
                      edited("动画时长"), edited("标签颜色"), edited("边框颜色"), edited("购买按钮背景"),
                      edited("标签内容"), edited("促销标签"), edited("导行按钮"), edited("购物车"), edited("收藏图")},
-                    kPictures.plan(), kLinks.plan(), kTitles.plan(), kPrices.plan(), kSales.plan(),
-                    kFavourites.plan()}));
+                    kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(), kSales().plan(),
+                    kFavourites().plan()}));
     return t;
 }
 
@@ -94,27 +115,27 @@ Form form() {
     Form f("八图热销排行", "八图热销排行（Quorvel）");
     auto numbered = [](ControlDecl& decl, int) { decl.number = true; };
     f.group("图片");
-    kPictures.declare(f, samplePictures("ranking-item", 8, 310, 310), shows::twoDigits);
+    kPictures().declare(f, samplePictures("ranking-item", 8, 310, 310), shows::twoDigits);
     f.group("链接");
-    kLinks.declare(f, {}, shows::twoDigits);
+    kLinks().declare(f, {}, shows::twoDigits);
     f.group("标题(注意字数)");
-    kTitles.declare(f, repeated("Quorvel·CSS特效代码生成软件", 8), shows::twoDigits);
+    kTitles().declare(f, repeated("Quorvel·CSS特效代码生成软件", 8), shows::twoDigits);
     f.group("价格");
-    kPrices.declare(f, repeated("30", 8), shows::twoDigits, numbered);
+    kPrices().declare(f, repeated("30", 8), shows::twoDigits, numbered);
     f.group("销量");
-    kSales.declare(f, repeated("30", 8), shows::twoDigits, numbered);
+    kSales().declare(f, repeated("30", 8), shows::twoDigits, numbered);
     f.group("收藏");
-    kFavourites.declare(f, repeated("30", 8), shows::twoDigits, numbered);
+    kFavourites().declare(f, repeated("30", 8), shows::twoDigits, numbered);
     f.group("图标设置");
     f.edit("收藏图编辑框", "收藏", samplePicture("ranking-favourites", 24, 24, 0, "png"));
     f.edit("购物车编辑框", "购物车", samplePicture("ranking-cart", 24, 24, 0, "png"));
     f.edit("导行按钮编辑框", "导行按钮", samplePicture("ranking-buttons", 52, 110, 0, "png"));
     f.edit("促销标签编辑框", "促销标签", samplePicture("ranking-price-tag", 200, 30, 0, "png"));
     f.group("颜色设置");
-    shows::hexField(f, kColours[0], "标签颜色", "FF8000");
+    shows::hexField(f, kColours()[0], "标签颜色", "FF8000");
     f.edit("标签内容编辑框", "标签内容", "热销");
-    shows::hexField(f, kColours[1], "购买按钮背景", "FF8000");
-    shows::hexField(f, kColours[2], "边框颜色", "C0C0C0");
+    shows::hexField(f, kColours()[1], "购买按钮背景", "FF8000");
+    shows::hexField(f, kColours()[2], "边框颜色", "C0C0C0");
     f.group("轮播设置");
     f.number("刷新间隔编辑框", "刷新间隔", "0.5");
     f.number("动画时长编辑框", "动画时长", "4");
@@ -129,10 +150,10 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    shows::wireHexFields(w, kColours);
+    shows::wireHexFields(w, kColours());
     wireOutput(w, build,
-               concat({kPictures.boxes(), kLinks.boxes(), kTitles.boxes(), kPrices.boxes(), kSales.boxes(),
-                       kFavourites.boxes()}));
+               concat({kPictures().boxes(), kLinks().boxes(), kTitles().boxes(), kPrices().boxes(), kSales().boxes(),
+                       kFavourites().boxes()}));
 }
 
 }  // namespace

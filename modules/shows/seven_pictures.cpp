@@ -20,10 +20,22 @@ namespace {
 using shows::edited;
 using shows::HexField;
 
-const NumberedRows kPictures{"图片", 6};
-const NumberedRows kLinks{"链接", 6};
-const NumberedRows kTitles{"标题", 6};
-const NumberedRows kPrices{"价格", 6};
+const NumberedRows& kPictures() {
+    static const NumberedRows value{"图片", 6};
+    return value;
+}
+const NumberedRows& kLinks() {
+    static const NumberedRows value{"链接", 6};
+    return value;
+}
+const NumberedRows& kTitles() {
+    static const NumberedRows value{"标题", 6};
+    return value;
+}
+const NumberedRows& kPrices() {
+    static const NumberedRows value{"价格", 6};
+    return value;
+}
 
 constexpr const char* kBlock = R"(<div class="fenrik" style="font-family:arial; clear:both;zoom:1; overflow:hidden;height:大图高px;" data-title="本代码由Quorvel·特效代码生成器自动生成">
 <div style="float:left;width:245px;height:大图高px;overflow:hidden;">
@@ -41,13 +53,16 @@ constexpr const char* kCell = R"(<li style="float:left;width:225px;margin:外距
 格子内容
 </li>)";
 
-const PieceTable kCells{{"外距"},
+const PieceTable& kCells() {
+    static const PieceTable value{{"外距"},
                         {{"0 10px 10px 0"},
                          {"0 10px 10px 0"},
                          {"0 0 10px 0"},
                          {"0 10px 10px 0"},
                          {"0 10px 10px 0"},
                          {"0 0 10px 0"}}};
+    return value;
+}
 
 constexpr const char* kItemStyle =
     "display:block;text-decoration:none;width:225px;height:小图高px;background:url(图片序号) no-repeat center;overflow:hidden;";
@@ -72,29 +87,32 @@ std::string advancedItem() {
     return item + hoverLayer(layer);
 }
 
-const std::vector<HexField> kColours{
+const std::vector<HexField>& kColours() {
+    static const std::vector<HexField> value{
     {"标题背景编辑框", "颜色选择器4"},
     {"标题文字编辑框", "颜色选择器3"},
     {"价格文字编辑框", "颜色选择器1"},
     {"价格背景编辑框", "颜色选择器2"},
 };
+    return value;
+}
 
 std::optional<Template> build(Window& w, bool advanced) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     Template t(kBlock);
     std::string cell = fillText(kCell, "格子内容", advanced ? advancedItem() : plainItem());
-    t.fillPiece("格子", repeatPiece(cell, kCells));
+    t.fillPiece("格子", repeatPiece(cell, kCells()));
     t.fillPiece("大图居中", advanced ? "" : " center center");
     FillPlan plan;
     if (advanced) {
         d.number("参数1", textToNumber(w.text("小图高编辑框")) - 24);
-        plan = concat({kPictures.plan(), kLinks.plan(), kTitles.plan(), kPrices.plan(),
+        plan = concat({kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(),
                        {derived("参数1"), edited("弹出层"), edited("大图地址"), edited("大图链接"), edited("大图高"),
                         edited("小图高"), derived("链接打开"), edited("价格文字"), edited("价格背景"),
                         edited("标题文字"), edited("标题背景")}});
     } else {
-        plan = concat({kPictures.plan(), kLinks.plan(),
+        plan = concat({kPictures().plan(), kLinks().plan(),
                        {edited("大图地址"), edited("大图链接"), edited("大图高"), edited("小图高"), derived("链接打开")}});
     }
     runPlan(t, w, d, plan);
@@ -117,19 +135,19 @@ Form form(bool advanced) {
     small.sameRow = true;
     if (advanced) f.edit("弹出层编辑框", "弹出层", samplePicture("seven-overlay", 225, 310, 0, "gif"));
     f.group("小图片");
-    kPictures.declare(f, samplePictures("seven-item", 6, 225, 310), shows::twoDigits);
+    kPictures().declare(f, samplePictures("seven-item", 6, 225, 310), shows::twoDigits);
     f.group("链接");
-    kLinks.declare(f, {}, shows::twoDigits);
+    kLinks().declare(f, {}, shows::twoDigits);
     if (advanced) {
         f.group("标题");
-        kTitles.declare(f, NumberedRows{"Quorvel装修", 6, ""}.words(), shows::twoDigits);
+        kTitles().declare(f, NumberedRows{"Quorvel装修", 6, ""}.words(), shows::twoDigits);
         f.group("价格");
-        kPrices.declare(f, repeated("30", 6), shows::twoDigits);
+        kPrices().declare(f, repeated("30", 6), shows::twoDigits);
         f.group("颜色设置");
-        shows::hexField(f, kColours[0], "标题背景", "000000");
-        shows::hexField(f, kColours[1], "标题文字", "ffffff");
-        shows::hexField(f, kColours[2], "价格文字", "000000");
-        shows::hexField(f, kColours[3], "价格背景", "c0c0c0");
+        shows::hexField(f, kColours()[0], "标题背景", "000000");
+        shows::hexField(f, kColours()[1], "标题文字", "ffffff");
+        shows::hexField(f, kColours()[2], "价格文字", "000000");
+        shows::hexField(f, kColours()[3], "价格背景", "c0c0c0");
     }
     f.group("全局设置");
     f.combo("链接打开组合框", "链接打开", "新窗口", {"新窗口", "当前页"});
@@ -144,9 +162,9 @@ void wire(Window& w, bool advanced) {
     w.on("小图高编辑框", Event::TextChanged, [](Window& win) {
         win.setText("大图高编辑框", numberToText(2 * textToNumber(win.text("小图高编辑框")) + 10));
     });
-    if (advanced) shows::wireHexFields(w, kColours);
-    std::vector<std::string> clear = advanced ? concat({kPictures.boxes(), kLinks.boxes(), kTitles.boxes(), kPrices.boxes()})
-                                              : concat({kPictures.boxes(), kLinks.boxes()});
+    if (advanced) shows::wireHexFields(w, kColours());
+    std::vector<std::string> clear = advanced ? concat({kPictures().boxes(), kLinks().boxes(), kTitles().boxes(), kPrices().boxes()})
+                                              : concat({kPictures().boxes(), kLinks().boxes()});
     clear.push_back("大图地址编辑框");
     clear.push_back("大图链接编辑框");
     wireOutput(w, [advanced](Window& win) { return build(win, advanced); }, std::move(clear));
