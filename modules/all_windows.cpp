@@ -4,6 +4,7 @@
 #include "modules/carousel/carousel.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
 #include "modules/grid/grid.hpp"
+#include "modules/shows/shows.hpp"
 #include "tools/tools.hpp"
 
 namespace qv {
@@ -14,6 +15,7 @@ const Registry& windowRegistry() {
         registerCarouselWindows(r);
         registerFullscreenWindows(r);
         registerGridWindows(r);
+        registerShowWindows(r);
         registerToolWindows(r);
         return r;
     }();

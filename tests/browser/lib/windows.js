@@ -47,6 +47,19 @@ export const WINDOWS = {
   八图交错联动: { checks: ['fullWidth', 'carousel'] },
   五图宝贝展台: { checks: ['fullWidth'] },
   全屏触控换图: { checks: ['fullWidth'] },
+  // show family: picture blocks, notice bars, activity modules, ranking, item shows
+  七图宝贝推荐: { checks: [] },
+  七图高级展示: { checks: [] },
+  三栏活动导行: { checks: [] },
+  四栏活动导航: { checks: [] },
+  六图活动模块: { checks: [] },
+  全能活动模块: { checks: [] },
+  // the ranking, the twenty-item and the outfit show use their own content
+  // and nav classes: the carousel check once it reads them from the config
+  八图热销排行: { checks: [] },
+  十图宝贝秀: { checks: ['popupArrows'] },
+  二十图宝贝秀: { checks: [] },
+  衣服搭配秀: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
