@@ -24,6 +24,8 @@ FillStep box(const std::string& word, const std::string& control) {
     return {word, [control](Window& w, const Derived&) { return w.text(control); }};
 }
 
+FillStep editBox(const std::string& word) { return box(word, word + "编辑框"); }
+
 FillStep derived(const std::string& word) { return derived(word, word); }
 
 FillStep derived(const std::string& word, const std::string& name) {

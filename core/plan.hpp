@@ -56,6 +56,7 @@ using FillPlan = std::vector<FillStep>;
 // Sources.
 FillStep box(const std::string& word);                               // the text of the box named like the word
 FillStep box(const std::string& word, const std::string& control);   // the text of another box
+FillStep editBox(const std::string& word);                           // the text of the box word + "编辑框"
 FillStep derived(const std::string& word);                           // the derived value named like the word
 FillStep derived(const std::string& word, const std::string& name);  // another derived value
 FillStep colour(const std::string& word, const std::string& picker); // the picker's r,g,b text of the state record
