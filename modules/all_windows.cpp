@@ -2,7 +2,9 @@
 // register call here. Before adding a family, read docs/DEVELOPING.md.
 #include "core/registry.hpp"
 #include "modules/carousel/carousel.hpp"
+#include "modules/effects/effects.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
+#include "modules/trays/trays.hpp"
 #include "tools/tools.hpp"
 
 namespace qv {
@@ -12,6 +14,8 @@ const Registry& windowRegistry() {
         Registry r;
         registerCarouselWindows(r);
         registerFullscreenWindows(r);
+        registerEffectsWindows(r);
+        registerTrayWindows(r);
         registerToolWindows(r);
         return r;
     }();

@@ -27,6 +27,17 @@ export const WINDOWS = {
     pages: { 市集预览: 'shop', 天猫预览: 'tmall', html预览: 'bare' },
     checks: ['fullWidth', 'carousel', 'popupArrows'],
   },
+  // hover effects and card trays: the generic checks only, so far
+  宝贝放大镜: { checks: [] },
+  四图手风琴: { checks: [] },
+  双图垂直滚动: { checks: [] },
+  四图百叶窗: { checks: [] },
+  五图变色特效: { checks: [] },
+  四图普通卡盘: { checks: [] },
+  五图底部卡盘: { checks: [] },
+  五图底部卡盘轮播: { checks: [] },
+  八图轮播卡盘: { checks: [] },
+  八图立体轮播: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
