@@ -64,7 +64,13 @@ void BM_Generate(benchmark::State& state) {
         benchmark::DoNotOptimize(w.state().result.data());
     }
 }
-BENCHMARK(BM_Generate)->DenseRange(0, static_cast<int>(windowRegistry().all().size()) - 1)->Unit(benchmark::kMicrosecond);
+// Registered from main: the registry is built from the window files'
+// definitions, which are ready only once static initialisation is done.
+void registerGenerateBenchmarks() {
+    benchmark::RegisterBenchmark("BM_Generate", BM_Generate)
+        ->DenseRange(0, static_cast<int>(windowRegistry().all().size()) - 1)
+        ->Unit(benchmark::kMicrosecond);
+}
 
 // A window of 30 stored controls: 12 edit boxes, 8 combo boxes, 5 radio
 // buttons, 5 check boxes.
@@ -100,4 +106,11 @@ BENCHMARK(BM_SaveAndLoadSettings)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace qv
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qv::registerGenerateBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -44,10 +44,10 @@ const PieceTable kBars{{"栏号", "当前类", "面板显示"},
                         {"2", "", "none"},
                         {"2", "", "none"}}};
 
-const NumberedRows kPictures{"图片", 4};
-const NumberedRows kLinks{"链接", 4};
-const NumberedRows kTitles{"标题", 4};
-const NumberedRows kColours{"颜色", 4};
+NumberedRows pictures() { return {"图片", 4}; }
+NumberedRows links() { return {"链接", 4}; }
+NumberedRows titles() { return {"标题", 4}; }
+NumberedRows colours() { return {"颜色", 4}; }
 
 // The picture width that goes with a module width, and the colour it is
 // shown in.
@@ -63,7 +63,7 @@ std::optional<Template> build(Window& w) {
     runPlan(t, w, d, concat({
         {editBox("切换速度"), derived("模块宽度"), derived("链接打开"), editBox("停留时间"),
          choice("自动轮播", "自动轮播组合框", autoplayTable()), editBox("边框颜色"), editBox("标题颜色")},
-        kPictures.plan(), kTitles.plan(), kLinks.plan(), kColours.plan(),
+        pictures().plan(), titles().plan(), links().plan(), colours().plan(),
         {editBox("图片高度"), editBox("图片宽度")},
     }));
     return t;
@@ -74,15 +74,15 @@ Form form() {
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.page("生成代码");
     f.group("图片（713*333px）");
-    kPictures.declare(f, samplePictures("effects-accordion", 4, 713, 333), number);
+    pictures().declare(f, samplePictures("effects-accordion", 4, 713, 333), number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("卡盘标题");
-    kTitles.declare(f, {"Quorvel代码生成器1", "Quorvel代码生成器2", "Quorvel代码生成器3", "Quorvel代码生成器4"}, number);
+    titles().declare(f, {"Quorvel代码生成器1", "Quorvel代码生成器2", "Quorvel代码生成器3", "Quorvel代码生成器4"}, number);
     f.group("背景颜色");
-    const char* colours[] = {"FF99CC", "71C01D", "00BBFA", "E06900"};
+    const char* defaults[] = {"FF99CC", "71C01D", "00BBFA", "E06900"};
     for (int n = 1; n <= 4; ++n)
-        hexColourField(f, kColours.box(n), "颜色选择器" + std::to_string(n + 2), number(n), colours[n - 1]);
+        hexColourField(f, colours().box(n), "颜色选择器" + std::to_string(n + 2), number(n), defaults[n - 1]);
     f.group("全局设置（图片宽度为限定值，不可修改）");
     hexColourField(f, "标题颜色编辑框", "颜色选择器2", "标题颜色", "ffffff");
     hexColourField(f, "边框颜色编辑框", "颜色选择器1", "边框颜色", "ffffff");
@@ -119,7 +119,7 @@ void wire(Window& w) {
         win.setText("图片宽度编辑框", win.text("模块宽度组合框") == "950px" ? "825" : "625");
         showWidthColour(win);
     });
-    wireOutput(w, build, concat({kPictures.boxes(), kTitles.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), titles().boxes(), links().boxes()}));
 }
 
 }  // namespace

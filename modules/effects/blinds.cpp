@@ -31,28 +31,31 @@ constexpr const char* kStrip = R"(<div class="J_TWidget" data-widget-type="Slide
 // before its closing quote that the strips have always carried.
 constexpr const char* kSlice = R"(<li style="width:50px;height:图片高度px;background:url(图片序号) 切片位置;"><a href="链接序号链接尾" target="_blank" style="display:block;width:50px;height:图片高度px;"></a></li>)";
 
-const NumberedRows kPictures{"图片", 4};
-const NumberedRows kLinks{"链接", 4};
+NumberedRows pictures() { return {"图片", 4}; }
+NumberedRows links() { return {"链接", 4}; }
 
-std::string strips() {
-    return repeatPieces(kStrips, [](int n) {
-        const int k = n - 1;
+std::vector<std::string> strips() {
+    std::vector<std::string> out;
+    for (int k = 0; k < kStrips; ++k) {
         const std::string position = k == 0 ? "0 0" : "-" + std::to_string(k * kStripWidth) + "px 0";
-        const std::string slices = repeatPiece(kSlice, kPictures.count, [&](int p) {
+        const std::string slices = repeatPiece(kSlice, pictures().count, [&](int p) {
             return ItemWords{{"切片位置", position}, {"链接尾", p == 1 ? " " : ""}};
         });
-        return itemPiece(kStrip, n, {{"条内图片", slices}});
-    });
+        out.push_back(itemPiece(kStrip, k + 1, {{"条内图片", slices}}));
+    }
+    return out;
 }
 
 std::optional<Template> build(Window& w) {
-    static const std::string pieces = strips();
-    Template t(kTemplate);
-    t.fillPiece("百叶条", pieces);
-    runPlan(t, w, {}, concat({
+    static const std::vector<std::string> pieces = strips();
+    const FillPlan plan = concat({
         {editBox("图片高度"), editBox("停留时间"), editBox("切换速度")},
-        kPictures.plan(), kLinks.plan(),
-    }));
+        pictures().plan(), links().plan(),
+    });
+    Template t(kTemplate);
+    // the strips filled one by one: the same plan over the whole text, faster
+    t.fill("百叶条", runPlanOnPieces(pieces, w, {}, plan));
+    runPlan(t, w, {}, plan);
     return t;
 }
 
@@ -61,9 +64,9 @@ Form form() {
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.page("生成代码");
     f.group("图片");
-    kPictures.declare(f, samplePictures("effects-blinds", 4, 950, 400), number);
+    pictures().declare(f, samplePictures("effects-blinds", 4, 950, 400), number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("全局设置（此代码发布后，个别浏览器会出现裂缝，属正常现象。建议图片不要太高）");
     f.number("图片宽度编辑框", "图片尺寸", "950");
     auto& height = f.number("图片高度编辑框", "X", "400");
@@ -77,7 +80,7 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, build, concat({kPictures.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), links().boxes()}));
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ const PieceTable kPictures{{"图宽", "图高", "层宽", "层高", "层上", "�
                             {"228", "228", "230", "230", "269", "240", ""},
                             {"468", "228", "470", "230", "269", "479", ""}}};
 
-const NumberedRows kPictureRows{"图片", 5};
-const NumberedRows kColours{"颜色", 5};
-const NumberedRows kLinks{"链接", 5};
+NumberedRows pictureRows() { return {"图片", 5}; }
+NumberedRows colours() { return {"颜色", 5}; }
+NumberedRows links() { return {"链接", 5}; }
 
 std::string picturePiece() {
     HoverLayer layer("liunai-crexw150123224912序号", "0,0");
@@ -91,7 +91,7 @@ std::optional<Template> build(Window& w) {
     for (int n = 1; n <= kPictures.count(); ++n)
         t.fillPiece("图块" + std::to_string(n), itemPiece(piece, n, kPictures.item(n)));
     runPlan(t, w, d, concat({
-        kPictureRows.plan(), kColours.plan(), kLinks.plan(),
+        pictureRows().plan(), colours().plan(), links().plan(),
         {derived("链接打开"), editBox("边框颜色"), editBox("弹出层透明度")},
     }));
     return t;
@@ -105,12 +105,12 @@ Form form() {
         samplePicture("effects-colour", 228, 228, 3), samplePicture("effects-colour", 228, 228, 4),
         samplePicture("effects-colour", 468, 228, 5)};
     const char* labels[] = {"图1(228*468px)", "图2(468*228px)", "图3(228*228px)", "图4(228*228px)", "图5(468*228px)"};
-    kPictureRows.declare(f, samples, [&](int n) { return std::string(labels[n - 1]); });
+    pictureRows().declare(f, samples, [&](int n) { return std::string(labels[n - 1]); });
     f.group("链接");
-    kLinks.declare(f, {}, [](int n) { return "图" + std::to_string(n); });
+    links().declare(f, {}, [](int n) { return "图" + std::to_string(n); });
     f.group("弹出层颜色");
     for (int n = 1; n <= 5; ++n)
-        hexColourField(f, kColours.box(n), "颜色选择器" + std::to_string(n), "图" + std::to_string(n), "ffffff");
+        hexColourField(f, colours().box(n), "颜色选择器" + std::to_string(n), "图" + std::to_string(n), "ffffff");
     f.group("全局设置");
     hexColourField(f, "边框颜色编辑框", "颜色选择器6", "边框颜色", "ffffff");
     f.number("弹出层透明度编辑框", "弹出层透明度", "0.3");
@@ -127,7 +127,7 @@ void wire(Window& w) {
                             {"颜色选择器4", "颜色4编辑框"},
                             {"颜色选择器5", "颜色5编辑框"},
                             {"颜色选择器6", "边框颜色编辑框"}});
-    wireOutput(w, build, concat({kPictureRows.boxes(), kColours.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictureRows().boxes(), colours().boxes(), links().boxes()}));
 }
 
 }  // namespace

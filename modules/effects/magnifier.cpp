@@ -44,11 +44,11 @@ const PieceTable kBlocks{{"块宽", "块距", "框宽", "偏移", "左距"},
                           {"232", "margin-left:7px;", "230", "-48,-88", "234.5"},
                           {"233", "margin-left:7px;", "231", "-48,-88", "229.5"}}};
 
-const NumberedRows kPictures{"图片", 4};
-const NumberedRows kLinks{"链接", 4};
-const NumberedRows kTitles{"标题", 4};
-const NumberedRows kPrices{"价格", 4};
-const NumberedRows kSales{"销量", 4};
+NumberedRows pictures() { return {"图片", 4}; }
+NumberedRows links() { return {"链接", 4}; }
+NumberedRows titles() { return {"标题", 4}; }
+NumberedRows prices() { return {"价格", 4}; }
+NumberedRows sales() { return {"销量", 4}; }
 
 std::string blockPiece() {
     HoverLayer layer("fenrik-magnifiere1501231514320序号", "偏移");
@@ -67,7 +67,7 @@ std::optional<Template> build(Window& w) {
     Template t(kTemplate);
     t.fillPiece("放大镜列表", repeatPiece(block, kBlocks));
     runPlan(t, w, d, concat({
-        kPictures.plan(), kLinks.plan(), kTitles.plan(), kPrices.plan(), kSales.plan(),
+        pictures().plan(), links().plan(), titles().plan(), prices().plan(), sales().plan(),
         {editBox("上边距"), derived("链接打开"),
          // 边框颜色 before 边框, its prefix
          editBox("边框颜色"), editBox("标题文字"), editBox("价格文字"), editBox("边框"), editBox("背景")},
@@ -79,15 +79,15 @@ Form form() {
     Form f("宝贝放大镜", "宝贝放大镜（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.group("图片（310*310px）");
-    kPictures.declare(f, samplePictures("effects-magnifier", 4, 310, 310), number);
+    pictures().declare(f, samplePictures("effects-magnifier", 4, 310, 310), number);
     f.group("链接");
-    kLinks.declare(f, repeated("#", 4), number);
+    links().declare(f, repeated("#", 4), number);
     f.group("标题（注意字数）");
-    kTitles.declare(f, repeated("Quorvel特效代码生成软件", 4), number);
+    titles().declare(f, repeated("Quorvel特效代码生成软件", 4), number);
     f.group("价格");
-    kPrices.declare(f, repeated("30", 4), number);
+    prices().declare(f, repeated("30", 4), number);
     f.group("销量");
-    kSales.declare(f, repeated("100", 4), number);
+    sales().declare(f, repeated("100", 4), number);
     f.group("弹出层颜色设置");
     hexColourField(f, "边框颜色编辑框", "颜色选择器1", "边框颜色", "ffffff");
     hexColourField(f, "标题文字编辑框", "颜色选择器2", "标题文字", "333333");
@@ -108,7 +108,7 @@ void wire(Window& w) {
                             {"颜色选择器3", "价格文字编辑框"},
                             {"颜色选择器4", "边框编辑框"},
                             {"颜色选择器5", "背景编辑框"}});
-    wireOutput(w, build, concat({kPictures.boxes(), kTitles.boxes(), kLinks.boxes(), kPrices.boxes(), kSales.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), titles().boxes(), links().boxes(), prices().boxes(), sales().boxes()}));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ const PieceTable kColumns{{"某侧", "列距", "内容类", "内容位置"},
                           {{"左", "", "lst-main", "margin-left:0px;top:-图片高度px;"},
                            {"右", "margin-left:10px;", "lst-main1", "top:-图片高度px;"}}};
 
-const std::vector<std::string> kPictureBoxes{"左1编辑框", "左2编辑框", "右1编辑框", "右2编辑框"};
-const std::vector<std::string> kLinkBoxes{"左1链接编辑框", "左2链接编辑框", "右1链接编辑框", "右2链接编辑框"};
+std::vector<std::string> pictureBoxes() { return {"左1编辑框", "左2编辑框", "右1编辑框", "右2编辑框"}; }
+std::vector<std::string> linkBoxes() { return {"左1链接编辑框", "左2链接编辑框", "右1链接编辑框", "右2链接编辑框"}; }
 
 std::optional<Template> build(Window& w) {
     Derived d;
@@ -60,9 +60,9 @@ Form form() {
     f.group("图片");
     const auto pictures = samplePictures("effects-columns", 4, 470, 450);
     const char* names[] = {"左1", "左2", "右1", "右2"};
-    for (int i = 0; i < 4; ++i) f.edit(kPictureBoxes[i], names[i], pictures[i]);
+    for (int i = 0; i < 4; ++i) f.edit(pictureBoxes()[i], names[i], pictures[i]);
     f.group("链接");
-    for (int i = 0; i < 4; ++i) f.edit(kLinkBoxes[i], names[i]);
+    for (int i = 0; i < 4; ++i) f.edit(linkBoxes()[i], names[i]);
     f.group("左侧轮播");
     f.number("刷新间隔编辑框", "刷新间隔", "0.5");
     f.number("动画时长编辑框", "动画时长", "3");
@@ -83,7 +83,7 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, build, concat({kPictureBoxes, kLinkBoxes}));
+    wireOutput(w, build, concat({pictureBoxes(), linkBoxes()}));
 }
 
 }  // namespace

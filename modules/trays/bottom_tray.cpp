@@ -36,9 +36,9 @@ const PieceTable kCards{{"当前类", "卡宽", "卡边"},
                          {"", "189", "border-right:1px solid #ffffff;"},
                          {" current", "190", ""}}};
 
-const NumberedRows kPictures{"图片", 5};
-const NumberedRows kTitles{"标题", 5};
-const NumberedRows kLinks{"链接", 5};
+NumberedRows pictures() { return {"图片", 5}; }
+NumberedRows titles() { return {"标题", 5}; }
+NumberedRows links() { return {"链接", 5}; }
 
 std::optional<Template> build(Window& w) {
     Derived d;
@@ -46,12 +46,12 @@ std::optional<Template> build(Window& w) {
     // the slide and the 30 px tray under it
     d.number("模块高度", textToNumber(w.text("轮播图高编辑框")) + 30);
     Template t(kTemplate);
-    t.fillPiece("卡盘图片", repeatPiece(kPanel, kPictures.count));
+    t.fillPiece("卡盘图片", repeatPiece(kPanel, pictures().count));
     t.fillPiece("卡盘标题", repeatPiece(kCard, kCards));
     runPlan(t, w, d, concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长")},
-        kPictures.plan(), kTitles.plan(), kLinks.plan(),
+        pictures().plan(), titles().plan(), links().plan(),
         {editBox("轮播图高"), editBox("卡盘底色"), editBox("卡盘透明度"), derived("模块高度")},
     }));
     return t;
@@ -61,11 +61,11 @@ Form form() {
     Form f("五图底部卡盘轮播", "五图底部卡盘轮播（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.group("图片（713*333px）");
-    kPictures.declare(f, samplePictures("trays-bottom", 5, 950, 400), number);
+    pictures().declare(f, samplePictures("trays-bottom", 5, 950, 400), number);
     f.group("标题（注意字数）");
-    kTitles.declare(f, {"Quorvel1", "Quorvel2", "Quorvel3", "Quorvel4", "Quorvel5"}, number);
+    titles().declare(f, {"Quorvel1", "Quorvel2", "Quorvel3", "Quorvel4", "Quorvel5"}, number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("卡盘设置");
     hexColourField(f, "卡盘底色编辑框", "颜色选择器1", "卡盘底色", "FF80C0");
     f.number("卡盘透明度编辑框", "卡盘透明度", "0.8");
@@ -86,7 +86,7 @@ Form form() {
 void wire(Window& w) {
     loadSettingsOnCreate(w);
     wireHexPickers(w, {{"颜色选择器1", "卡盘底色编辑框"}});
-    wireOutput(w, build, concat({kPictures.boxes(), kTitles.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), titles().boxes(), links().boxes()}));
 }
 
 }  // namespace

@@ -44,36 +44,46 @@ constexpr const char* kHidden = R"(<div style="width:164px;height:240px;border-r
 <a href="链接序号" 链接打开><img src="隐藏图序号" width="164" height="240" /></a>
 </div>)";
 
-const NumberedRows kLarge{"大图", 8};
-const NumberedRows kSmall{"小图", 8};
-const NumberedRows kHiddenRows{"隐藏图", 8};
-const NumberedRows kLinks{"链接", 8};
-const NumberedRows kTitles{"标题", 8};
-const NumberedRows kPrices{"价格", 8};
+NumberedRows large() { return {"大图", 8}; }
+NumberedRows small() { return {"小图", 8}; }
+NumberedRows hiddenRows() { return {"隐藏图", 8}; }
+NumberedRows links() { return {"链接", 8}; }
+NumberedRows titles() { return {"标题", 8}; }
+NumberedRows prices() { return {"价格", 8}; }
 
-std::string cards() {
+std::vector<std::string> cards() {
     HoverLayer layer("fenrik_1421572610582_序号");
     layer.cls = "J_TWidget hidden";
     layer.style.clear();
     layer.content = kHidden;
     const std::string card = fillText(kCard, "隐藏层", hoverLayer(layer));
+    std::vector<std::string> out;
     // the second row closes the grid at the bottom
-    return repeatPiece(card, 8, [](int n) { return ItemWords{{"底边", n > 4 ? "border-bottom:solid 1px #边框;" : ""}}; });
+    for (int n = 1; n <= 8; ++n) out.push_back(itemPiece(card, n, {{"底边", n > 4 ? "border-bottom:solid 1px #边框;" : ""}}));
+    return out;
+}
+
+std::vector<std::string> items() {
+    std::vector<std::string> out;
+    for (int n = 1; n <= 8; ++n) out.push_back(itemPiece(kItem, n));
+    return out;
 }
 
 std::optional<Template> build(Window& w) {
-    static const std::string items = repeatPiece(kItem, 8);
-    static const std::string grid = cards();
+    static const std::vector<std::string> slideItems = items();
+    static const std::vector<std::string> grid = cards();
     Derived d;
     trays::mapSlideChoices(w, d);
-    Template t(kTemplate);
-    t.fillPiece("卡盘大图", items);
-    t.fillPiece("卡盘卡片", grid);
-    runPlan(t, w, d, concat({
+    const FillPlan plan = concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长"), editBox("标题文字"), editBox("边框"), editBox("背景")},
-        kLarge.plan(), kSmall.plan(), kHiddenRows.plan(), kTitles.plan(), kLinks.plan(), kPrices.plan(),
-    }));
+        large().plan(), small().plan(), hiddenRows().plan(), titles().plan(), links().plan(), prices().plan(),
+    });
+    Template t(kTemplate);
+    // items and cards filled one by one: the same plan over the whole text, faster
+    t.fill("卡盘大图", runPlanOnPieces(slideItems, w, d, plan));
+    t.fill("卡盘卡片", runPlanOnPieces(grid, w, d, plan));
+    runPlan(t, w, d, plan);
     return t;
 }
 
@@ -81,17 +91,17 @@ Form form() {
     Form f("八图轮播卡盘", "八图轮播卡盘（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.group("大图");
-    kLarge.declare(f, samplePictures("trays-eight", 8, 288, 421), number);
+    large().declare(f, samplePictures("trays-eight", 8, 288, 421), number);
     f.group("小图");
-    kSmall.declare(f, samplePictures("trays-eight-card", 8, 164, 240), number);
+    small().declare(f, samplePictures("trays-eight-card", 8, 164, 240), number);
     f.group("隐藏图");
-    kHiddenRows.declare(f, samplePictures("trays-eight-hidden", 8, 164, 240), number);
+    hiddenRows().declare(f, samplePictures("trays-eight-hidden", 8, 164, 240), number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("标题(注意字数)");
-    kTitles.declare(f, repeated("Quorvel·CSS特效代码生成软件", 8), number);
+    titles().declare(f, repeated("Quorvel·CSS特效代码生成软件", 8), number);
     f.group("价格");
-    kPrices.declare(f, repeated("30", 8), number);
+    prices().declare(f, repeated("30", 8), number);
     f.group("颜色设置");
     hexColourField(f, "标题文字编辑框", "颜色选择器1", "标题文字", "ffffff");
     hexColourField(f, "边框编辑框", "颜色选择器2", "边框", "000000");
@@ -119,8 +129,8 @@ Form form() {
 void wire(Window& w) {
     loadSettingsOnCreate(w);
     wireHexPickers(w, {{"颜色选择器1", "标题文字编辑框"}, {"颜色选择器2", "边框编辑框"}, {"颜色选择器3", "背景编辑框"}});
-    wireOutput(w, build, concat({kLarge.boxes(), kSmall.boxes(), kLinks.boxes(), kHiddenRows.boxes(), kTitles.boxes(),
-                                 kPrices.boxes()}));
+    wireOutput(w, build, concat({large().boxes(), small().boxes(), links().boxes(), hiddenRows().boxes(), titles().boxes(),
+                                 prices().boxes()}));
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ constexpr const char* kTemplate = R"(<div class="J_TWidget" data-widget-type="Ta
 constexpr const char* kPanel = R"(<div style="display:面板显示;"><a href="链接序号" 链接打开 style="display:block;width:713px;height:333px;"><img src="图片序号" style="width:713px;height:333px;" /></a></div>)";
 constexpr const char* kCard = R"(<div style="width:228px;height:78px;float:left;border:1px solid #边框颜色;卡片距"><a href="链接序号" 链接打开><img src="缩略图序号" style="width:228px;height:78px;" /></a></div>)";
 
-const NumberedRows kPictures{"图片", 4};
-const NumberedRows kThumbnails{"缩略图", 4};
-const NumberedRows kLinks{"链接", 4};
+NumberedRows pictures() { return {"图片", 4}; }
+NumberedRows thumbnails() { return {"缩略图", 4}; }
+NumberedRows links() { return {"链接", 4}; }
 
 // The tray side: "居左" floats both blocks right, so the thumbnails come
 // first on the left; "居右" floats them left.
@@ -55,7 +55,7 @@ std::optional<Template> build(Window& w) {
     runPlan(t, w, d, concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长"), derived("导行位置"), editBox("边框颜色"), editBox("背景颜色")},
-        kPictures.plan(), kThumbnails.plan(), kLinks.plan(),
+        pictures().plan(), thumbnails().plan(), links().plan(),
         {derived("偏移值1"), derived("偏移值2")},
     }));
     return t;
@@ -65,11 +65,11 @@ Form form() {
     Form f("四图普通卡盘", "四图普通卡盘（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.group("图片（713*333px）");
-    kPictures.declare(f, samplePictures("trays-four", 4, 713, 333), number);
+    pictures().declare(f, samplePictures("trays-four", 4, 713, 333), number);
     f.group("缩略图(228*78px)");
-    kThumbnails.declare(f, samplePictures("trays-four-card", 4, 228, 78), number);
+    thumbnails().declare(f, samplePictures("trays-four-card", 4, 228, 78), number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("全局设置");
     f.combo("导行位置组合框", "导行位置", "居左", {"居左", "居右"});
     hexColourField(f, "边框颜色编辑框", "颜色选择器1", "边框颜色", "C0C0C0");
@@ -86,7 +86,7 @@ Form form() {
 void wire(Window& w) {
     loadSettingsOnCreate(w);
     wireHexPickers(w, {{"颜色选择器1", "边框颜色编辑框"}, {"颜色选择器2", "背景颜色编辑框"}});
-    wireOutput(w, build, concat({kPictures.boxes(), kThumbnails.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), thumbnails().boxes(), links().boxes()}));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ const PieceTable kCards{{"卡片距", "替换标记"},
                          {"margin:0px 655px 10px 0px;", kReplaceMark},
                          {"margin-bottom:10px;", kReplaceMark}}};
 
-const NumberedRows kPictures{"图片", 8};
-const NumberedRows kLinks{"链接", 8};
+NumberedRows pictures() { return {"图片", 8}; }
+NumberedRows links() { return {"链接", 8}; }
 
 std::optional<Template> build(Window& w) {
     static const std::string cards = fillText(repeatPiece(kCard, kCards), "占位图", trays::kLazyPlaceholder);
@@ -53,7 +53,7 @@ std::optional<Template> build(Window& w) {
     Template t(kTemplate);
     t.fillPiece("立体卡片", cards);
     t.fillPiece("立体大图", panels);
-    runPlan(t, w, {}, concat({kPictures.plan(), kLinks.plan(), {editBox("背景图片")}}));
+    runPlan(t, w, {}, concat({pictures().plan(), links().plan(), {editBox("背景图片")}}));
     return t;
 }
 
@@ -61,9 +61,9 @@ Form form() {
     Form f("八图立体轮播", "八图立体轮播（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.group("图片（尺寸：610*423px）");
-    kPictures.declare(f, samplePictures("trays-framed", 8, 625, 450), number);
+    pictures().declare(f, samplePictures("trays-framed", 8, 625, 450), number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("输出");
     f.edit("背景图片编辑框", "背景图片", samplePicture("trays-framed-background", 952, 490));
     f.outputButtons();
@@ -72,7 +72,7 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, build, concat({kPictures.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), links().boxes()}));
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ const PieceTable kItems{{"类名", "宽", "高", "边距"},
                          {"p_vcA573", "230", "170", "10px 10px 0 0"},
                          {"p_qJaj64", "230", "170", "10px 0 0 0"}}};
 
-const NumberedRows kPictures{"图片", 5};
-const NumberedRows kOverlays{"弹出图", 5};
-const NumberedRows kLinks{"链接", 5};
+NumberedRows pictures() { return {"图片", 5}; }
+NumberedRows overlayRows() { return {"弹出图", 5}; }
+NumberedRows links() { return {"链接", 5}; }
 
 std::string overlays() {
     return repeatPieces(kItems.count(), [](int n) {
@@ -52,26 +52,26 @@ std::optional<Template> build(Window& w) {
     Template t(kTemplate);
     t.fillPiece("关灯图片", items);
     t.fillPiece("关灯层", layers);
-    runPlan(t, w, {}, concat({{editBox("背景颜色")}, kPictures.plan(), kOverlays.plan(), kLinks.plan()}));
+    runPlan(t, w, {}, concat({{editBox("背景颜色")}, pictures().plan(), overlayRows().plan(), links().plan()}));
     return t;
 }
 
 Form form() {
     Form f("五图底部卡盘", "五图关灯特效（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
-    const auto pictures = concat({{samplePicture("trays-lights", 470, 350, 1)}, samplePictures("trays-lights-small", 4, 230, 170)});
+    const auto samples = concat({{samplePicture("trays-lights", 470, 350, 1)}, samplePictures("trays-lights-small", 4, 230, 170)});
     const auto shades = concat({{samplePicture("trays-shade", 470, 350, 1, "png")},
                                 repeated(samplePicture("trays-shade", 230, 170, 2, "png"), 4)});
     f.group("大图片（尺寸：470*350px）");
-    NumberedRows{"图片", 1}.declare(f, pictures, number);
+    NumberedRows{"图片", 1}.declare(f, samples, number);
     f.group("小图片（尺寸：235*170px）");
-    NumberedRows{"图片", 4, "编辑框", Numbering::Digits, 2}.declare(f, {pictures.begin() + 1, pictures.end()}, number);
+    NumberedRows{"图片", 4, "编辑框", Numbering::Digits, 2}.declare(f, {samples.begin() + 1, samples.end()}, number);
     f.group("弹出图（尺寸：470*350px）");
     NumberedRows{"弹出图", 1}.declare(f, shades, number);
     f.group("弹出图（尺寸：235*170px）");
     NumberedRows{"弹出图", 4, "编辑框", Numbering::Digits, 2}.declare(f, {shades.begin() + 1, shades.end()}, number);
     f.group("链接");
-    kLinks.declare(f, {}, number);
+    links().declare(f, {}, number);
     f.group("输出");
     hexColourField(f, "背景颜色编辑框", "颜色选择器1", "背景颜色", "2d2c2c");
     f.label("提示标签", "提示：弹出图可以都用同一张半透明的黑色图片");
@@ -82,7 +82,7 @@ Form form() {
 void wire(Window& w) {
     loadSettingsOnCreate(w);
     wireHexPickers(w, {{"颜色选择器1", "背景颜色编辑框"}});
-    wireOutput(w, build, concat({kPictures.boxes(), kOverlays.boxes(), kLinks.boxes()}));
+    wireOutput(w, build, concat({pictures().boxes(), overlayRows().boxes(), links().boxes()}));
 }
 
 }  // namespace
