@@ -76,6 +76,16 @@ std::string mapChoice(Window& window, const std::string& combo, const ChoiceTabl
     return value;
 }
 
+void hexColourField(Form& form, const std::string& box, const std::string& picker, const std::string& label,
+                    const std::string& hex) {
+    form.edit(box, label, hex);
+    form.colourPicker(picker, "", parseColour(hex).value_or(Colour{})).sameRow = true;
+}
+
+void wireHexPickers(Window& window, const std::vector<std::pair<std::string, std::string>>& pickerBoxes) {
+    for (const auto& [picker, box] : pickerBoxes) wireHexPicker(window, picker, box);
+}
+
 void gapField(Form& form, const std::string& defaultText, const std::vector<std::string>& items, const std::string& label) {
     form.combo("缝隙高度组合框", label, defaultText, items);
     ControlDecl& custom = form.edit("缝隙高度编辑框", "");

@@ -3,6 +3,7 @@
 // field, choice mapping and own settings sections.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -40,6 +41,12 @@ void wireRgbPicker(Window& window, const std::string& picker);
 // still shows its initial colour, the text becomes the default first.
 std::string rgbColour(Window& window, const std::string& picker);
 std::string rgbColour(Window& window, const std::string& picker, const std::string& defaultIfInitial);
+
+// A hex colour box and, on its row, the picker that writes it; the picker
+// starts at the box's colour. wireHexPickers wires (picker, box) pairs.
+void hexColourField(Form& form, const std::string& box, const std::string& picker, const std::string& label,
+                    const std::string& hex);
+void wireHexPickers(Window& window, const std::vector<std::pair<std::string, std::string>>& pickerBoxes);
 
 // A kept choice value of the window's state record (empty until first set).
 std::string& kept(Window& window, const std::string& name);

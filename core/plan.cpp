@@ -24,6 +24,8 @@ FillStep box(const std::string& word, const std::string& control) {
     return {word, [control](Window& w, const Derived&) { return w.text(control); }};
 }
 
+FillStep editBox(const std::string& word) { return box(word, word + "编辑框"); }
+
 FillStep derived(const std::string& word) { return derived(word, word); }
 
 FillStep derived(const std::string& word, const std::string& name) {
@@ -71,6 +73,28 @@ void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan) {
         case FillMode::Piece: t.fillPiece(step.word, value); break;
         }
     }
+}
+
+std::string runPlanOnPieces(const std::vector<std::string>& lfPieces, Window& w, const Derived& d,
+                            const FillPlan& plan, std::string_view separator) {
+    std::vector<std::string> values;
+    values.reserve(plan.size());
+    for (const FillStep& step : plan) {
+        if (step.mode == FillMode::Once) throw std::logic_error("a piece plan fills every occurrence: " + step.word);
+        values.push_back(step.value(w, d));
+    }
+    const std::string crlfSeparator = Template(separator).str();
+    std::string out;
+    for (size_t i = 0; i < lfPieces.size(); ++i) {
+        Template t(lfPieces[i]);
+        for (size_t s = 0; s < plan.size(); ++s) {
+            if (plan[s].mode == FillMode::Piece) t.fillPiece(plan[s].word, values[s]);
+            else t.fill(plan[s].word, values[s]);
+        }
+        if (i > 0) out += crlfSeparator;
+        out += t.str();
+    }
+    return out;
 }
 
 }  // namespace qv

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -56,6 +57,7 @@ using FillPlan = std::vector<FillStep>;
 // Sources.
 FillStep box(const std::string& word);                               // the text of the box named like the word
 FillStep box(const std::string& word, const std::string& control);   // the text of another box
+FillStep editBox(const std::string& word);                           // the text of the box word + "编辑框"
 FillStep derived(const std::string& word);                           // the derived value named like the word
 FillStep derived(const std::string& word, const std::string& name);  // another derived value
 FillStep colour(const std::string& word, const std::string& picker); // the picker's r,g,b text of the state record
@@ -73,5 +75,15 @@ FillPlan concat(std::initializer_list<FillPlan> parts);
 
 // Runs the steps in order over t.
 void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan);
+
+// Runs the plan over each piece on its own (values worked out once) and
+// joins the filled pieces with separator: the text one run over the joined
+// pieces gives when no word spans two pieces, without searching the whole
+// text once per step. For templates made of many long pieces: put the result
+// into the template as a value (Template::fill), then run the plan over the
+// template. A step filling only the first occurrence is a fault here and
+// throws std::logic_error.
+std::string runPlanOnPieces(const std::vector<std::string>& lfPieces, Window& w, const Derived& d,
+                            const FillPlan& plan, std::string_view separator = "\n");
 
 }  // namespace qv

@@ -2,9 +2,11 @@
 // register call here. Before adding a family, read docs/DEVELOPING.md.
 #include "core/registry.hpp"
 #include "modules/carousel/carousel.hpp"
+#include "modules/effects/effects.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
 #include "modules/grid/grid.hpp"
 #include "modules/shows/shows.hpp"
+#include "modules/trays/trays.hpp"
 #include "tools/tools.hpp"
 
 namespace qv {
@@ -16,6 +18,8 @@ const Registry& windowRegistry() {
         registerFullscreenWindows(r);
         registerGridWindows(r);
         registerShowWindows(r);
+        registerEffectsWindows(r);
+        registerTrayWindows(r);
         registerToolWindows(r);
         return r;
     }();

@@ -60,6 +60,17 @@ export const WINDOWS = {
   十图宝贝秀: { checks: ['popupArrows'] },
   二十图宝贝秀: { checks: [] },
   衣服搭配秀: { checks: [] },
+  // hover effects and card trays: the generic checks only, so far
+  宝贝放大镜: { checks: [] },
+  四图手风琴: { checks: [] },
+  双图垂直滚动: { checks: [] },
+  四图百叶窗: { checks: [] },
+  五图变色特效: { checks: [] },
+  四图普通卡盘: { checks: [] },
+  五图底部卡盘: { checks: [] },
+  五图底部卡盘轮播: { checks: [] },
+  八图轮播卡盘: { checks: [] },
+  八图立体轮播: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
