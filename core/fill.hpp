@@ -33,13 +33,25 @@ public:
     std::vector<std::string> leftoverWords() const;
 
 private:
-    void replace(std::string_view word, std::string_view value, bool once, bool valueIsTemplate);
+    // A run of consecutive marks (in text order) that stand for the same value.
+    struct MarkRun {
+        size_t value;  // index into values_
+        size_t marks;
+    };
+    void fillValue(std::string_view word, std::string_view value, bool once);
 
     // The template text with one mark byte (0xFF, never part of UTF-8 text,
-    // so no word can match across it) where each value stands; values_ holds
-    // the values in the order of their marks.
+    // so no word can match across it) where each value stands. A fill turns
+    // each word into at most one byte, so it works in place.
     std::string text_;
+    // The values, one per fill that placed marks, and which of them each
+    // mark stands for, as runs in text order.
     std::vector<std::string> values_;
+    std::vector<MarkRun> runs_;
+    // Buffers of earlier steps, kept so that the next step reuses them
+    // instead of allocating (and touching fresh pages) again.
+    std::string spareText_;
+    std::vector<MarkRun> spareRuns_;
     std::vector<std::string> filledWords_;
 };
 
