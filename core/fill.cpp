@@ -1,26 +1,64 @@
 #include "core/fill.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
+// SSE2 is part of every x86-64 processor.
+#if defined(__SSE2__) || defined(_M_X64)
+#define QV_FILL_SSE2 1
+#include <emmintrin.h>
+#else
+#define QV_FILL_SSE2 0
+#endif
 
 namespace qv {
 namespace {
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Position of word in text from pos, or npos. UTF-8 is self-synchronising,
-// so a match of a whole word always starts on a character boundary.
-size_t findExact(std::string_view text, std::string_view word, size_t pos) {
+// Search for word from pos without vector instructions: the end of a text
+// too short for a vector step, or all of it on other processors.
+size_t findFrom(std::string_view text, std::string_view word, size_t pos) {
 #if defined(__GLIBC__)
     // glibc's memmem is much faster than a first-byte scan on Chinese text,
     // where a word's lead byte occurs everywhere.
-    if (pos > text.size()) return std::string_view::npos;
     const void* at = memmem(text.data() + pos, text.size() - pos, word.data(), word.size());
     return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
 #else
     return text.find(word, pos);
 #endif
+}
+
+// Position of word in text from pos, or npos. UTF-8 is self-synchronising,
+// so a match of a whole word always starts on a character boundary.
+size_t findExact(std::string_view text, std::string_view word, size_t pos) {
+    if (pos > text.size()) return std::string_view::npos;
+#if QV_FILL_SSE2
+    // Thirty-two places at a time: a place is a candidate when the word's
+    // first and last bytes are both there (rare on Chinese text even where the
+    // lead byte is common); candidates are confirmed with memcmp. Nothing is
+    // set up per search, which matters to a fill of many close matches.
+    const size_t n = text.size(), k = word.size();
+    if (k >= 2) {
+        const char* s = text.data();
+        const __m128i first = _mm_set1_epi8(word.front());
+        const __m128i last = _mm_set1_epi8(word.back());
+        auto candidates16 = [&](size_t at) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + k - 1));
+            return static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        };
+        for (; pos + k + 31 <= n; pos += 32) {
+            for (uint32_t candidates = candidates16(pos) | candidates16(pos + 16) << 16; candidates != 0; candidates &= candidates - 1) {
+                size_t at = pos + static_cast<size_t>(std::countr_zero(candidates));
+                if (std::memcmp(s + at + 1, word.data() + 1, k - 2) == 0) return at;
+            }
+        }
+    }
+#endif
+    return findFrom(text, word, pos);
 }
 
 size_t findWord(std::string_view text, std::string_view word, size_t pos, bool ignoreCase) {
@@ -42,30 +80,53 @@ const char* findByte(const char* from, const char* end, char c) {
     return at ? static_cast<const char*>(at) : end;
 }
 
+// The first byte in [p, end) that is a or b, or end.
+const char* findEitherByte(const char* p, const char* end, char a, char b) {
+#if QV_FILL_SSE2
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
+    auto hits = [&](const char* at) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_or_si128(_mm_cmpeq_epi8(bytes, va), _mm_cmpeq_epi8(bytes, vb));
+    };
+    // Sixty-four bytes a step while nothing is found, then the sixteen with the byte.
+    for (; end - p >= 64; p += 64) {
+        __m128i any = _mm_or_si128(_mm_or_si128(hits(p), hits(p + 16)), _mm_or_si128(hits(p + 32), hits(p + 48)));
+        if (_mm_movemask_epi8(any) != 0) break;
+    }
+    for (; end - p >= 16; p += 16) {
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(hits(p)));
+        if (found != 0) return p + std::countr_zero(found);
+    }
+#endif
+    for (; p != end; ++p)
+        if (*p == a || *p == b) return p;
+    return end;
+}
+
 // Template text into out (its buffer reused): every lone LF becomes CR LF,
 // as lfToCrlf does, and a stray mark byte, which template text never holds
-// (it is UTF-8) but an odd source might, becomes U+FFFD. One pass: each of
-// the two bytes is looked for once over the whole text.
+// (it is UTF-8) but an odd source might, becomes U+FFFD. The text is looked
+// through in blocks that are copied while they are still in cache, so a large
+// text is read from memory once.
 void toTemplateText(std::string_view lfText, std::string& out) {
+    constexpr size_t kBlock = 64 * 1024;
     out.clear();
     out.reserve(lfText.size() + lfText.size() / 16);
     const char* p = lfText.data();
     const char* end = p + lfText.size();
-    const char* lf = findByte(p, end, '\n');
-    const char* mark = findByte(p, end, kValueMark);
-    for (;;) {
-        const char* stop = std::min(lf, mark);
+    while (p != end) {
+        const char* blockEnd = p + std::min(kBlock, static_cast<size_t>(end - p));
+        const char* stop = findEitherByte(p, blockEnd, '\n', kValueMark);
         out.append(p, stop);
-        if (stop == end) break;
-        if (stop == lf) {
+        p = stop;
+        if (stop == blockEnd) continue;
+        ++p;
+        if (*stop == '\n') {
             if (stop == lfText.data() || stop[-1] != '\r') out += '\r';
             out += '\n';
-            lf = findByte(stop + 1, end, '\n');
         } else {
             out.append("\xEF\xBF\xBD");
-            mark = findByte(stop + 1, end, kValueMark);
         }
-        p = stop + 1;
     }
 }
 
@@ -116,7 +177,7 @@ void Template::fillValue(std::string_view word, std::string_view value, bool onc
     if (at == std::string::npos) return;
     const bool placesMarks = !value.empty();  // an empty value just deletes the word
     const size_t valueIndex = values_.size();
-    if (placesMarks) values_.emplace_back(value);
+    if (placesMarks) values_.push_back({std::string(value), word.size(), 0});
 
     // The new run list: the old marks in order, the new ones between them.
     spareRuns_.clear();
@@ -124,57 +185,54 @@ void Template::fillValue(std::string_view word, std::string_view value, bool onc
         if (!spareRuns_.empty() && spareRuns_.back().value == valueIndex) spareRuns_.back().marks += marks;
         else spareRuns_.push_back({valueIndex, marks});
     };
-    size_t oldAhead = 0;  // old marks not yet passed
-    for (const auto& run : runs_) oldAhead += run.marks;
     size_t oldRun = 0, oldUsed = 0;
-    // Carries the old marks in text_[from, to) into the new run list.
+    // Carries the old marks in text_[from, to) over; looks no further once
+    // all of them are passed.
     auto passOldMarks = [&](size_t from, size_t to) {
-        size_t count = 0;
+        const char* p = text_.data() + from;
         const char* end = text_.data() + to;
-        for (const char* p = text_.data() + from; count < oldAhead; ++p, ++count) {
-            p = findByte(p, end, kValueMark);
-            if (p == end) break;
-        }
-        oldAhead -= count;
-        while (count > 0) {
-            size_t take = std::min(count, runs_[oldRun].marks - oldUsed);
-            addRun(runs_[oldRun].value, take);
-            count -= take;
-            oldUsed += take;
-            if (oldUsed == runs_[oldRun].marks) {
+        while (oldRun < runs_.size() && (p = findByte(p, end, kValueMark)) != end) {
+            const MarkRun& run = runs_[oldRun];
+            addRun(run.value, 1);
+            p += values_[run.value].width;
+            if (++oldUsed == run.marks) {
                 ++oldRun;
                 oldUsed = 0;
             }
         }
     };
 
-    // Each word becomes at most one byte, so the text is rewritten in place:
-    // what is written never passes what is still to be searched.
+    // A value's marks take the place of its word's bytes, in place. Deleting
+    // a word moves the text after it down, also in place.
     char* text = text_.data();
-    size_t write = at;
-    passOldMarks(0, at);
-    for (;;) {
+    size_t read = 0, write = 0, placed = 0;
+    while (at != std::string::npos) {
+        passOldMarks(read, at);
         if (placesMarks) {
-            text[write++] = kValueMark;
+            std::memset(text + at, kValueMark, word.size());
             addRun(valueIndex, 1);
+            ++placed;
+        } else {
+            if (write != read) std::memmove(text + write, text + read, at - read);
+            write += at - read;
         }
-        size_t from = at + word.size();
-        size_t next = once ? std::string::npos : findExact(text_, word, from);
-        size_t to = next == std::string::npos ? text_.size() : next;
-        passOldMarks(from, to);
-        if (write != from) std::memmove(text + write, text + from, to - from);
-        write += to - from;
-        if (next == std::string::npos) break;
-        at = next;
+        read = at + word.size();
+        at = once ? std::string::npos : findExact(text_, word, read);
     }
-    text_.resize(write);
+    passOldMarks(read, text_.size());
+    if (placesMarks) {
+        values_.back().marks = placed;
+    } else {
+        std::memmove(text + write, text + read, text_.size() - read);
+        text_.resize(write + text_.size() - read);
+    }
     runs_.swap(spareRuns_);
 }
 
 std::string Template::str() const {
     if (runs_.empty()) return text_;
     size_t total = text_.size();
-    for (const auto& run : runs_) total += run.marks * values_[run.value].size() - run.marks;
+    for (const auto& value : values_) total = total - value.marks * value.width + value.marks * value.text.size();
     std::string out;
     out.reserve(total);
     const char* p = text_.data();
@@ -182,10 +240,11 @@ std::string Template::str() const {
     auto run = runs_.begin();
     size_t left = run->marks;
     for (const char* mark = findByte(p, end, kValueMark); mark != end; mark = findByte(p, end, kValueMark)) {
+        const Value& value = values_[run->value];
         out.append(p, mark);
-        out.append(values_[run->value]);
+        out.append(value.text);
+        p = mark + value.width;
         if (--left == 0 && ++run != runs_.end()) left = run->marks;
-        p = mark + 1;
     }
     out.append(p, end);
     return out;

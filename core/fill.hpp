@@ -33,6 +33,11 @@ public:
     std::vector<std::string> leftoverWords() const;
 
 private:
+    struct Value {
+        std::string text;
+        size_t width;  // the bytes of the word it took the place of
+        size_t marks;  // how many places it stands in
+    };
     // A run of consecutive marks (in text order) that stand for the same value.
     struct MarkRun {
         size_t value;  // index into values_
@@ -40,13 +45,13 @@ private:
     };
     void fillValue(std::string_view word, std::string_view value, bool once);
 
-    // The template text with one mark byte (0xFF, never part of UTF-8 text,
-    // so no word can match across it) where each value stands. A fill turns
-    // each word into at most one byte, so it works in place.
+    // The template text, where each value stands as the bytes of the word it
+    // replaced turned into mark bytes (0xFF, never part of UTF-8 text, so no
+    // word can match across a value). Filling a value moves no text.
     std::string text_;
-    // The values, one per fill that placed marks, and which of them each
-    // mark stands for, as runs in text order.
-    std::vector<std::string> values_;
+    // The values, one per fill that placed any, and which of them the marks
+    // stand for, as runs in text order.
+    std::vector<Value> values_;
     std::vector<MarkRun> runs_;
     // Buffers of earlier steps, kept so that the next step reuses them
     // instead of allocating (and touching fresh pages) again.
