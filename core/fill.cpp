@@ -5,12 +5,19 @@
 #include <cstdint>
 #include <cstring>
 
-// SSE2 is part of every x86-64 processor.
+// SSE2 is part of every x86-64 processor; AVX2 is used where the processor
+// has it (GCC and Clang can build a function for it and ask at run time).
 #if defined(__SSE2__) || defined(_M_X64)
 #define QV_FILL_SSE2 1
 #include <emmintrin.h>
 #else
 #define QV_FILL_SSE2 0
+#endif
+#if QV_FILL_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define QV_FILL_AVX2 1
+#include <immintrin.h>
+#else
+#define QV_FILL_AVX2 0
 #endif
 
 namespace qv {
@@ -31,31 +38,72 @@ size_t findFrom(std::string_view text, std::string_view word, size_t pos) {
 #endif
 }
 
+#if QV_FILL_SSE2
+// The vector part of a search: looks at many places at a time, a place being
+// a candidate when the word's first and last bytes are both there (rare on
+// Chinese text even where the lead byte is common); candidates are confirmed
+// with memcmp. Nothing is set up per search, which matters to a fill of many
+// close matches (glibc's memmem costs more per call than the search between
+// two of them). Returns the match, or npos with pos at the first place it
+// did not look at. Word of two bytes or more.
+size_t findVectorSse2(std::string_view text, std::string_view word, size_t& pos) {
+    const char* s = text.data();
+    const size_t n = text.size(), k = word.size();
+    const __m128i first = _mm_set1_epi8(word.front());
+    const __m128i last = _mm_set1_epi8(word.back());
+    for (; pos + k + 31 <= n; pos += 32) {
+        __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pos));
+        __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pos + k - 1));
+        __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pos + 16));
+        __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pos + 16 + k - 1));
+        auto c0 = static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a0, first), _mm_cmpeq_epi8(b0, last))));
+        auto c1 = static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a1, first), _mm_cmpeq_epi8(b1, last))));
+        for (uint32_t candidates = c0 | c1 << 16; candidates != 0; candidates &= candidates - 1) {
+            size_t at = pos + static_cast<size_t>(std::countr_zero(candidates));
+            if (std::memcmp(s + at + 1, word.data() + 1, k - 2) == 0) return at;
+        }
+    }
+    return std::string_view::npos;
+}
+#endif
+
+#if QV_FILL_AVX2
+// findVectorSse2 with 32 places in one register.
+__attribute__((target("avx2"))) size_t findVectorAvx2(std::string_view text, std::string_view word, size_t& pos) {
+    const char* s = text.data();
+    const size_t n = text.size(), k = word.size();
+    const __m256i first = _mm256_set1_epi8(word.front());
+    const __m256i last = _mm256_set1_epi8(word.back());
+    for (; pos + k + 31 <= n; pos += 32) {
+        __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + pos));
+        __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + pos + k - 1));
+        auto candidates = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, last))));
+        for (; candidates != 0; candidates &= candidates - 1) {
+            size_t at = pos + static_cast<size_t>(std::countr_zero(candidates));
+            if (std::memcmp(s + at + 1, word.data() + 1, k - 2) == 0) return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();  // may run before libgcc's own start-up code
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 // Position of word in text from pos, or npos. UTF-8 is self-synchronising,
 // so a match of a whole word always starts on a character boundary.
 size_t findExact(std::string_view text, std::string_view word, size_t pos) {
     if (pos > text.size()) return std::string_view::npos;
 #if QV_FILL_SSE2
-    // Thirty-two places at a time: a place is a candidate when the word's
-    // first and last bytes are both there (rare on Chinese text even where the
-    // lead byte is common); candidates are confirmed with memcmp. Nothing is
-    // set up per search, which matters to a fill of many close matches.
-    const size_t n = text.size(), k = word.size();
-    if (k >= 2) {
-        const char* s = text.data();
-        const __m128i first = _mm_set1_epi8(word.front());
-        const __m128i last = _mm_set1_epi8(word.back());
-        auto candidates16 = [&](size_t at) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + k - 1));
-            return static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        };
-        for (; pos + k + 31 <= n; pos += 32) {
-            for (uint32_t candidates = candidates16(pos) | candidates16(pos + 16) << 16; candidates != 0; candidates &= candidates - 1) {
-                size_t at = pos + static_cast<size_t>(std::countr_zero(candidates));
-                if (std::memcmp(s + at + 1, word.data() + 1, k - 2) == 0) return at;
-            }
-        }
+    if (word.size() >= 2) {
+#if QV_FILL_AVX2
+        size_t at = kHasAvx2 ? findVectorAvx2(text, word, pos) : findVectorSse2(text, word, pos);
+#else
+        size_t at = findVectorSse2(text, word, pos);
+#endif
+        if (at != std::string_view::npos) return at;
     }
 #endif
     return findFrom(text, word, pos);
@@ -181,9 +229,9 @@ void Template::fillValue(std::string_view word, std::string_view value, bool onc
 
     // The new run list: the old marks in order, the new ones between them.
     spareRuns_.clear();
-    auto addRun = [this](size_t valueIndex, size_t marks) {
-        if (!spareRuns_.empty() && spareRuns_.back().value == valueIndex) spareRuns_.back().marks += marks;
-        else spareRuns_.push_back({valueIndex, marks});
+    auto addRun = [this](size_t value, size_t marks) {
+        if (!spareRuns_.empty() && spareRuns_.back().value == value) spareRuns_.back().marks += marks;
+        else spareRuns_.push_back({value, marks});
     };
     size_t oldRun = 0, oldUsed = 0;
     // Carries the old marks in text_[from, to) over; looks no further once

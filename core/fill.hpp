@@ -16,7 +16,9 @@ public:
     // line ends of the generated code.
     explicit Template(std::string_view lfText);
 
-    // Replaces every occurrence of word in the template text with value.
+    // Replaces every occurrence of word in the template text with value. An
+    // empty word, or one holding the byte 0xFF (never in template text),
+    // matches nothing.
     Template& fill(std::string_view word, std::string_view value);
     // Replaces the first occurrence only.
     Template& fillOnce(std::string_view word, std::string_view value);
