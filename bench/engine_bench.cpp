@@ -3,6 +3,7 @@
 // saving a window holding megabytes of text outside GBK.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -41,6 +42,30 @@ void BM_Fill(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Fill)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The floor for BM_Fill: one search-and-append pass over the same text with
+// the same word and value into a buffer reserved for the result.
+void BM_FillBaseline(benchmark::State& state) {
+    const std::string word = "图片";
+    const std::string value = "https://img.example/a.jpg";
+    std::string text = textWithMatches(static_cast<size_t>(state.range(0)) << 20, 100000, word);
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(text.size() + 100000 * value.size());
+        const char* at = text.data();
+        const char* end = text.data() + text.size();
+        while (const void* hit = memmem(at, static_cast<size_t>(end - at), word.data(), word.size())) {
+            const char* match = static_cast<const char*>(hit);
+            out.append(at, match);
+            out.append(value);
+            at = match + word.size();
+        }
+        out.append(at, end);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_FillBaseline)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 struct Quiet : Clipboard, MessageBox {
     void setText(const std::string&) override {}

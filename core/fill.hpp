@@ -16,7 +16,9 @@ public:
     // line ends of the generated code.
     explicit Template(std::string_view lfText);
 
-    // Replaces every occurrence of word in the template text with value.
+    // Replaces every occurrence of word in the template text with value. An
+    // empty word, or one holding the byte 0xFF (never in template text),
+    // matches nothing.
     Template& fill(std::string_view word, std::string_view value);
     // Replaces the first occurrence only.
     Template& fillOnce(std::string_view word, std::string_view value);
@@ -33,13 +35,30 @@ public:
     std::vector<std::string> leftoverWords() const;
 
 private:
-    void replace(std::string_view word, std::string_view value, bool once, bool valueIsTemplate);
+    struct Value {
+        std::string text;
+        size_t width;  // the bytes of the word it took the place of
+        size_t marks;  // how many places it stands in
+    };
+    // A run of consecutive marks (in text order) that stand for the same value.
+    struct MarkRun {
+        size_t value;  // index into values_
+        size_t marks;
+    };
+    void fillValue(std::string_view word, std::string_view value, bool once);
 
-    // The template text with one mark byte (0xFF, never part of UTF-8 text,
-    // so no word can match across it) where each value stands; values_ holds
-    // the values in the order of their marks.
+    // The template text, where each value stands as the bytes of the word it
+    // replaced turned into mark bytes (0xFF, never part of UTF-8 text, so no
+    // word can match across a value). Filling a value moves no text.
     std::string text_;
-    std::vector<std::string> values_;
+    // The values, one per fill that placed any, and which of them the marks
+    // stand for, as runs in text order.
+    std::vector<Value> values_;
+    std::vector<MarkRun> runs_;
+    // Buffers of earlier steps, kept so that the next step reuses them
+    // instead of allocating (and touching fresh pages) again.
+    std::string spareText_;
+    std::vector<MarkRun> spareRuns_;
     std::vector<std::string> filledWords_;
 };
 

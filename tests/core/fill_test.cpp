@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fill.hpp"
+#include "core/text.hpp"
 
 namespace qv {
 namespace {
@@ -53,6 +54,12 @@ TEST(Fill, TemplateLineEndsBecomeCrLfValuesStayAsTheyAre) {
     Template t("a\n值\n");
     t.fill("值", "x\ny");
     EXPECT_EQ(t.str(), "a\r\nx\ny\r\n");
+    EXPECT_EQ(Template("\nA\r\nB\n\n").str(), "\r\nA\r\nB\r\n\r\n");
+    // Line ends at the edges of the 64 KiB pieces a large text is read in.
+    for (size_t at = 65530; at <= 65540; ++at) {
+        std::string text = std::string(at, 'x') + "\r\n\ny\n";
+        EXPECT_EQ(Template(text).str(), lfToCrlf(text)) << at;
+    }
 }
 
 TEST(Fill, LeftoverWordsNameWhatIsStillInTheTemplate) {
@@ -62,6 +69,66 @@ TEST(Fill, LeftoverWordsNameWhatIsStillInTheTemplate) {
     Template u("模块高 模块高");
     u.fillOnce("模块高", "5");
     EXPECT_EQ(u.leftoverWords(), std::vector<std::string>{"模块高"});
+}
+
+TEST(Fill, FindsAWordAtEveryPlaceOfTextsAroundTheSearchStep) {
+    // Texts of every length up to three search steps, the word at every
+    // place, with a near miss (same first and last byte) elsewhere.
+    for (std::string word : {"ab", "图片", "图片1", "<a href=\"图片地址\">"}) {
+        std::string nearMiss = word;
+        if (word.size() >= 3) nearMiss[1] = 'x';
+        for (size_t length = word.size(); length <= 80 + word.size(); ++length) {
+            for (size_t at = 0; at + word.size() <= length; ++at) {
+                std::string text(length, '.');
+                text.replace(at, word.size(), word);
+                std::string expected = std::string(at, '.') + "#" + std::string(length - at - word.size(), '.');
+                if (word.size() >= 3 && at >= nearMiss.size()) {
+                    text.replace(0, nearMiss.size(), nearMiss);
+                    expected.replace(0, nearMiss.size(), nearMiss);
+                }
+                ASSERT_EQ(fillText(text, word, "#"), expected) << word << " at " << at << " of " << length;
+                Template t(text);
+                t.fill(word, "#");
+                ASSERT_EQ(t.str(), expected) << word << " at " << at << " of " << length;
+            }
+        }
+    }
+}
+
+TEST(Fill, ManyValuesKeepTheirPlacesThroughLaterFills) {
+    // Values placed among earlier ones, a first-only fill, deleted words
+    // moving the text, pieces, and words of one byte and of several.
+    const int units = 500;
+    std::string text;
+    for (int i = 0; i < units; ++i) text += "<p>图片 A 图片1 B</p>尾\n";
+    Template t(text);
+    t.fill("A", "a+")
+        .fillOnce("图片1", "first")
+        .fill("图片", "img")
+        .fill("B", "")
+        .fillPiece("尾", "<i>A</i>")
+        .fill("A", "z");
+    std::string expected = "<p>img a+ first </p><i>z</i>\r\n";
+    for (int i = 1; i < units; ++i) expected += "<p>img a+ img1 </p><i>z</i>\r\n";
+    EXPECT_EQ(t.str(), expected);
+    EXPECT_TRUE(t.leftoverWords().empty());
+
+    Template adjacent("AB图片B");
+    adjacent.fill("B", "1").fill("图片", "333").fill("A", "22");
+    EXPECT_EQ(adjacent.str(), "2213331");
+}
+
+TEST(Fill, TheByteFFInValuesWordsAndTemplateText) {
+    Template t("A B A");
+    t.fill("A", "\xFF").fill("B", "v\xFF\xFF");
+    t.fill("\xFF", "lost");  // not template text: matches no value
+    EXPECT_EQ(t.str(), "\xFF v\xFF\xFF \xFF");
+    EXPECT_TRUE(t.leftoverWords().empty());
+
+    // In template text (and pieces) it is not UTF-8 and becomes U+FFFD.
+    Template odd("a\xFF\n列表");
+    odd.fillPiece("列表", "\xFF").fill("\xFF", "x");
+    EXPECT_EQ(odd.str(), "a\xEF\xBF\xBD\r\n\xEF\xBF\xBD");
 }
 
 TEST(Fill, CaseInsensitiveForThePreviewMarker) {
