@@ -3,6 +3,7 @@
 #include "core/registry.hpp"
 #include "modules/carousel/carousel.hpp"
 #include "modules/fullscreen/fullscreen.hpp"
+#include "modules/furniture/furniture.hpp"
 #include "tools/tools.hpp"
 
 namespace qv {
@@ -12,6 +13,7 @@ const Registry& windowRegistry() {
         Registry r;
         registerCarouselWindows(r);
         registerFullscreenWindows(r);
+        registerFurnitureWindows(r);
         registerToolWindows(r);
         return r;
     }();

@@ -27,6 +27,8 @@ export const WINDOWS = {
     pages: { 市集预览: 'shop', 天猫预览: 'tmall', html预览: 'bare' },
     checks: ['fullWidth', 'carousel', 'popupArrows'],
   },
+  // Shop furniture
+  滚动文字公告: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
