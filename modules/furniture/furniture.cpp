@@ -4,6 +4,7 @@ namespace qv {
 
 void registerFurnitureWindows(Registry& registry) {
     registry.add(noticeBarWindow());
+    registry.add(serviceCentreWindow());
 }
 
 }  // namespace qv

@@ -6,7 +6,11 @@
 namespace qv {
 
 WindowDef noticeBarWindow();
+WindowDef serviceCentreWindow();
 
 void registerFurnitureWindows(Registry& registry);
+
+// A made-up chat account the forms start with.
+inline constexpr const char* kSampleChatAccount = "quorvel示例店";
 
 }  // namespace qv

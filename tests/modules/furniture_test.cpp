@@ -86,5 +86,72 @@ TEST(NoticeBar, TypedTextsStandAndClearEmptiesLinkAndIcons) {
     EXPECT_EQ(w.text("边框颜色编辑框"), "505050");
 }
 
+bool has(const std::string& code, const std::string& part) { return code.find(part) != std::string::npos; }
+
+TEST(ServiceCentre, NineEntriesInThreeGroupsWithTheirMargins) {
+    TempProgram temp(false);
+    Window& w = temp.open("客服中心");
+    std::string code = generate(w);
+    Document doc(code);
+    std::vector<const GumboNode*> entries, tabs;
+    for (const GumboNode* div : byTag(doc.body(), GUMBO_TAG_DIV)) {
+        Css style = css(attr(div, "style"));
+        if (!style["margin"].empty()) entries.push_back(div);
+        if (style["width"] == "20px") tabs.push_back(div);
+    }
+    ASSERT_EQ(entries.size(), 9u) << code;
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(text(tabs[0]), "售前客服");
+    EXPECT_EQ(text(tabs[1]), "售后客服");
+    EXPECT_EQ(text(tabs[2]), "投诉建议");
+    const char* margins[] = {"9px 5px 0px 15px", "9px 5px 0px 5px", "9px 5px 0px 5px", "9px 5px 0px 5px", "9px 5px 0px 5px",
+                             "9px 15px 0px 5px", "9px 5px 0px 15px", "9px 15px 0px 5px", "9px 5px 0px 15px"};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(css(attr(entries[i], "style"))["margin"], margins[i]) << i + 1;
+        auto links = byTag(entries[i], GUMBO_TAG_A);
+        ASSERT_EQ(links.size(), 2u);
+        EXPECT_EQ(text(links[1]), "昵称0" + std::to_string(i + 1));
+        EXPECT_TRUE(has(css(attr(links[0], "style"))["background-image"], "service-avatar-60x60.jpg"));
+        EXPECT_TRUE(has(attr(links[0], "href"), "status=2")) << attr(links[0], "href");
+        EXPECT_TRUE(has(attr(links[1], "href"), "status=1"));
+    }
+    // the sub-accounts reach every address percent-encoded, the colon as %3A
+    for (int n : {7, 8}) {
+        for (const GumboNode* a : byTag(entries[n - 1], GUMBO_TAG_A))
+            EXPECT_TRUE(has(attr(a, "href"), "%3A%E5%94%AE%E5%90%8E")) << attr(a, "href");
+        EXPECT_TRUE(has(attr(only(byTag(entries[n - 1], GUMBO_TAG_IMG)), "src"), "%3A%E5%94%AE%E5%90%8E"));
+    }
+}
+
+TEST(ServiceCentre, AccountsEncodedInEveryAddressAndTypedTextsStand) {
+    TempProgram temp(false);
+    Window& w = temp.open("客服中心");
+    std::string code = generate(w, {{"旺旺3", "a b&c"}, {"标题内容", "字体 图片1"}, {"昵称4", "图片1"},
+                                    {"外框颜色", "#abcdef"}, {"颜色选择器7", "102030"}});
+    Document doc(code);
+    std::vector<std::string> addresses;
+    for (const GumboNode* a : byTag(doc.body(), GUMBO_TAG_A))
+        if (has(attr(a, "href"), "touid=a")) addresses.push_back(attr(a, "href"));
+    for (const GumboNode* img : byTag(doc.body(), GUMBO_TAG_IMG))
+        if (has(attr(img, "src"), "uid=a")) addresses.push_back(attr(img, "src"));
+    ASSERT_EQ(addresses.size(), 3u) << code;
+    for (const auto& address : addresses) EXPECT_TRUE(has(address, "id=a%20b%26c&")) << address;
+    EXPECT_TRUE(has(code, ">字体 图片1</div>")) << code;
+    EXPECT_TRUE(has(code, ">图片1</a>"));
+    EXPECT_TRUE(has(code, "border:solid 1px #abcdef;"));
+    EXPECT_TRUE(has(code, "background-color:#102030;"));
+    EXPECT_FALSE(has(code, "##"));
+}
+
+TEST(ServiceCentre, ClearAddressesLeavesEveryBox) {
+    TempProgram temp(false);
+    Window& w = temp.open("客服中心");
+    act(w, {{"图片1", "x.jpg"}, {"旺旺1", "y"}});
+    w.userClick("清空地址栏");
+    EXPECT_EQ(w.text("图片1"), "x.jpg");
+    EXPECT_EQ(w.text("旺旺1"), "y");
+    EXPECT_EQ(w.text("图片9"), w.text("图片2"));
+}
+
 }  // namespace
 }  // namespace qv::test
