@@ -5,6 +5,7 @@ namespace qv {
 void registerFurnitureWindows(Registry& registry) {
     registry.add(noticeBarWindow());
     registry.add(serviceCentreWindow());
+    registry.add(chatCodeWindow());
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@ namespace qv {
 
 WindowDef noticeBarWindow();
 WindowDef serviceCentreWindow();
+WindowDef chatCodeWindow();
 
 void registerFurnitureWindows(Registry& registry);
 

@@ -153,5 +153,41 @@ TEST(ServiceCentre, ClearAddressesLeavesEveryBox) {
     EXPECT_EQ(w.text("图片9"), w.text("图片2"));
 }
 
+TEST(ChatCode, OneButtonPerAccountEncodedInBothAddresses) {
+    TempProgram temp(false);
+    Window& w = temp.open("旺旺代码生成");
+    std::string code = generate(w, {{"旺旺账号编辑框", "shop a\n\n  客服:1 \r\nx_y"},
+                                    {"状态图标组合框", "样式4"}, {"提示文字编辑框", "问\"我\" <吧>"}});
+    Document doc(code);
+    auto links = byTag(doc.body(), GUMBO_TAG_A);
+    ASSERT_EQ(links.size(), 3u) << code;
+    const char* encoded[] = {"shop%20a", "%E5%AE%A2%E6%9C%8D%3A1", "x%5Fy"};
+    for (size_t i = 0; i < links.size(); ++i) {
+        EXPECT_TRUE(has(attr(links[i], "href"), std::string("touid=") + encoded[i] + "&")) << attr(links[i], "href");
+        const GumboNode* img = only(byTag(links[i], GUMBO_TAG_IMG));
+        EXPECT_TRUE(has(attr(img, "src"), std::string("uid=") + encoded[i] + "&site=cntaobao&s=4&")) << attr(img, "src");
+        EXPECT_EQ(attr(img, "alt"), "问\"我\" <吧>");
+        EXPECT_EQ(attr(img, "title"), "问\"我\" <吧>");
+    }
+}
+
+TEST(ChatCode, DefaultsRefusalAndOfficialPage) {
+    TempProgram temp(false);
+    Window& w = temp.open("旺旺代码生成");
+    Document doc(generate(w));
+    const GumboNode* img = only(byTag(doc.body(), GUMBO_TAG_IMG));
+    EXPECT_TRUE(has(attr(img, "src"), "&s=2&")) << "the customer-service block's style by default";
+    EXPECT_EQ(attr(img, "alt"), "点这里给我发消息");
+    w.userClick("清空地址栏");
+    EXPECT_EQ(w.text("旺旺账号编辑框"), "");
+    size_t copies = temp.fakes().clipboardTexts.size();
+    generate(w, {{"旺旺账号编辑框", " \n \n"}});
+    EXPECT_EQ(temp.fakes().clipboardTexts.size(), copies) << "nothing copied without an account";
+    EXPECT_EQ(temp.fakes().messages.back(), "请输入旺旺账号，每行一个");
+    w.userClick("官方页面");
+    ASSERT_EQ(temp.fakes().opened.size(), 1u);
+    EXPECT_EQ(temp.fakes().opened.back().rfind("https://", 0), 0u);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -30,6 +30,7 @@ export const WINDOWS = {
   // Shop furniture
   滚动文字公告: { checks: [] },
   客服中心: { checks: [] },
+  旺旺代码生成: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
