@@ -87,3 +87,67 @@ TEST(ShopLinks, SettingsEmptyByDefaultThenReadFromTheirSection) {
 
 }  // namespace
 }  // namespace qv
+
+#include "core/lookup.hpp"
+#include "tests/support/fakes.hpp"
+
+namespace qv::test {
+namespace {
+
+TEST(ShopIdLookup, AnswersOffTheCallersThreadAndSaysWhatFailed) {
+    HeldHttp http;
+    http.pages["http://127.0.0.1:1/shop"] = "<script>shopId=4321;userId=99</script>";
+    http.pages["http://127.0.0.1:1/plain"] = "<html>a shop page</html>";
+    const struct {
+        std::string address, id, failure;
+    } cases[] = {
+        {"http://127.0.0.1:1/shop", "4321", ""},
+        {"http://127.0.0.1:1/plain", "", "店铺首页中没有找到店铺ID"},
+        {"http://127.0.0.1:1/missing", "", "店铺首页没有取到（地址有误或网络不通）"},
+    };
+    for (const auto& c : cases) {
+        ShopIdLookup lookup(&http);
+        http.hold();
+        lookup.start(c.address);  // returns while the page is still on its way
+        EXPECT_TRUE(lookup.pending());
+        EXPECT_FALSE(lookup.take());
+        http.release();
+        lookup.wait();
+        auto answer = lookup.take();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->address, c.address);
+        EXPECT_EQ(answer->id, c.id);
+        EXPECT_EQ(answer->failure(), c.failure);
+        EXPECT_FALSE(lookup.take()) << "an answer is taken once";
+    }
+}
+
+TEST(ShopIdLookup, AnAnswerForAnEarlierAddressIsDropped) {
+    HeldHttp http;
+    http.pages["http://127.0.0.1:1/old"] = "shopId=1;userId";
+    http.pages["http://127.0.0.1:1/new"] = "shopId=2;userId";
+    ShopIdLookup lookup(&http);
+    http.hold();
+    lookup.start("http://127.0.0.1:1/old");
+    lookup.start("http://127.0.0.1:1/new");
+    EXPECT_EQ(http.requests(2).size(), 2u);
+    http.release();
+    lookup.wait();
+    auto answer = lookup.take();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->id, "2");
+    EXPECT_FALSE(lookup.take());
+}
+
+TEST(ShopIdLookup, WithoutAClientAnswersEmptyAtOnce) {
+    ShopIdLookup lookup(nullptr);
+    lookup.start("http://127.0.0.1:1/shop");
+    EXPECT_FALSE(lookup.pending());
+    auto answer = lookup.take();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->id, "");
+    EXPECT_FALSE(answer->fetched);
+}
+
+}  // namespace
+}  // namespace qv::test
