@@ -35,9 +35,11 @@ constexpr const char* kEntry = R"(<div style="float:left;margin:条目边距;">
 </div>)";
 
 constexpr int kEntries = 9;
-const NumberedRows kAccounts{"旺旺", kEntries, ""};
-const NumberedRows kNames{"昵称", kEntries, ""};
-const NumberedRows kPictures{"图片", kEntries, ""};
+// Built on first use: the registry may be built while other units are
+// still being initialised (benchmarks register at start-up).
+const NumberedRows& accountRows() { static const NumberedRows rows{"旺旺", kEntries, ""}; return rows; }
+const NumberedRows& nameRows() { static const NumberedRows rows{"昵称", kEntries, ""}; return rows; }
+const NumberedRows& pictureRows() { static const NumberedRows rows{"图片", kEntries, ""}; return rows; }
 
 // The group tab each entry follows, if any, and the entries that close a group.
 std::string tabBefore(int n) { return n == 1 ? "售前客服" : n == 7 ? "售后客服" : n == 9 ? "投诉建议" : ""; }
@@ -60,7 +62,7 @@ std::optional<Template> build(Window& w) {
     Derived d;
     FillPlan links;
     for (int n = 1; n <= kEntries; ++n) {
-        const std::string& account = w.text(kAccounts.box(n));
+        const std::string& account = w.text(accountRows().box(n));
         std::string number = std::to_string(n);
         d.set("聊天入口" + number, chatEntryLink(account, 2));
         d.set("名字入口" + number, chatEntryLink(account, 1));
@@ -74,7 +76,7 @@ std::optional<Template> build(Window& w) {
          box("标题内容"), hexBox("文字颜色1", "文字颜色1"), hexBox("英文颜色", "英文颜色"),
          hexBox("客服名字颜色", "客服名字颜色"), hexBox("背景颜色2", "背景颜色2"), hexBox("文字颜色2", "文字颜色2"),
          box("字体")},
-        links, kNames.plan(), kPictures.plan(),
+        links, nameRows().plan(), pictureRows().plan(),
     }));
     return t;
 }
@@ -105,14 +107,14 @@ Form form() {
     accounts.push_back(std::string(kSampleChatAccount) + ":售后");
     accounts.push_back(std::string(kSampleChatAccount) + ":售后");
     accounts.push_back(std::string(kSampleChatAccount) + ":投诉");
-    kAccounts.declare(f, accounts, [](int) { return std::string(); });
+    accountRows().declare(f, accounts, [](int) { return std::string(); });
     f.group("昵称");
     std::vector<std::string> names;
     for (int n = 1; n <= kEntries; ++n) names.push_back("昵称0" + std::to_string(n));
-    kNames.declare(f, names, [](int) { return std::string(); });
+    nameRows().declare(f, names, [](int) { return std::string(); });
     f.group("图像（60*60px,可自定义图片）");
     const char* labels[] = {"客服01", "客服02", "客服03", "客服04", "客服05", "客服06", "售后01", "售后02", "投  诉"};
-    kPictures.declare(f, std::vector<std::string>(kEntries, samplePicture("service-avatar", 60, 60)),
+    pictureRows().declare(f, std::vector<std::string>(kEntries, samplePicture("service-avatar", 60, 60)),
                       [&labels](int n) { return std::string(labels[n - 1]); });
     f.outputButtons();
     return f;
