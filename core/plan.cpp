@@ -25,6 +25,12 @@ FillStep box(const std::string& word, const std::string& control) {
 }
 
 FillStep editBox(const std::string& word) { return box(word, word + "编辑框"); }
+FillStep hexBox(const std::string& word, const std::string& control) {
+    return {word, [control](Window& w, const Derived&) {
+                const std::string& text = w.text(control);
+                return text.rfind('#', 0) == 0 ? text.substr(1) : text;
+            }};
+}
 
 FillStep derived(const std::string& word) { return derived(word, word); }
 

@@ -62,6 +62,9 @@ FillStep derived(const std::string& word);                           // the deri
 FillStep derived(const std::string& word, const std::string& name);  // another derived value
 FillStep colour(const std::string& word, const std::string& picker); // the picker's r,g,b text of the state record
 FillStep constant(const std::string& word, std::string value);      // a fixed text
+// A colour box the template writes after its own "#": one leading "#" typed
+// in the box is dropped, so the code never says "##".
+FillStep hexBox(const std::string& word, const std::string& control);
 // The combo box's text mapped through table (mapChoice: an unmatched text
 // never gives the empty text). The table must outlive the plan.
 FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table);

@@ -7,6 +7,7 @@
 #include "modules/grid/grid.hpp"
 #include "modules/shows/shows.hpp"
 #include "modules/trays/trays.hpp"
+#include "modules/furniture/furniture.hpp"
 #include "tools/tools.hpp"
 
 namespace qv {
@@ -20,6 +21,7 @@ const Registry& windowRegistry() {
         registerShowWindows(r);
         registerEffectsWindows(r);
         registerTrayWindows(r);
+        registerFurnitureWindows(r);
         registerToolWindows(r);
         return r;
     }();

@@ -1,8 +1,11 @@
 #pragma once
 // Recording fakes of the platform services and a program folder in a
 // temporary directory, for driving windows as a user would.
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +40,39 @@ struct FakeServices : Clipboard, MessageBox, ShellOpen, HttpGet, SaveDialog, Scr
     ScreenSize size() override { return screen; }
 
     Services services() { return {this, this, this, this, this, this}; }
+};
+
+// An HTTP client whose answers wait until the test lets them go: pages by
+// address (the empty body for others), held while `hold` is set.
+class HeldHttp : public HttpGet {
+public:
+    std::map<std::string, std::string> pages;
+
+    std::string get(const std::string& url) override {
+        std::unique_lock lock(mutex_);
+        requests_.push_back(url);
+        asked_.notify_all();
+        released_.wait(lock, [this] { return !hold_; });
+        auto it = pages.find(url);
+        return it == pages.end() ? std::string() : it->second;
+    }
+    void hold() { std::lock_guard lock(mutex_); hold_ = true; }
+    void release() {
+        { std::lock_guard lock(mutex_); hold_ = false; }
+        released_.notify_all();
+    }
+    // Waits until n requests have come in; their addresses.
+    std::vector<std::string> requests(size_t n) {
+        std::unique_lock lock(mutex_);
+        asked_.wait(lock, [&] { return requests_.size() >= n; });
+        return requests_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable asked_, released_;
+    bool hold_ = false;
+    std::vector<std::string> requests_;
 };
 
 // A fresh program folder (deleted afterwards) with the services faked.

@@ -71,6 +71,10 @@ export const WINDOWS = {
   五图底部卡盘轮播: { checks: [] },
   八图轮播卡盘: { checks: [] },
   八图立体轮播: { checks: [] },
+  // Shop furniture
+  滚动文字公告: { checks: [] },
+  客服中心: { checks: [] },
+  旺旺代码生成: { checks: [] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();

@@ -1,0 +1,11 @@
+#include "modules/furniture/furniture.hpp"
+
+namespace qv {
+
+void registerFurnitureWindows(Registry& registry) {
+    registry.add(noticeBarWindow());
+    registry.add(serviceCentreWindow());
+    registry.add(chatCodeWindow());
+}
+
+}  // namespace qv

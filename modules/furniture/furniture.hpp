@@ -1,0 +1,17 @@
+#pragma once
+// Shop furniture: the notice bar and the other pieces that dress the shop
+// around its modules.
+#include "core/registry.hpp"
+
+namespace qv {
+
+WindowDef noticeBarWindow();
+WindowDef serviceCentreWindow();
+WindowDef chatCodeWindow();
+
+void registerFurnitureWindows(Registry& registry);
+
+// A made-up chat account the forms start with.
+inline constexpr const char* kSampleChatAccount = "quorvel示例店";
+
+}  // namespace qv
