@@ -4,13 +4,17 @@
  * Brings the marketplace's widget markup to life in the local preview pages,
  * without any download: every element of class "J_TWidget" that carries a
  * data-widget-type becomes a widget (Tabs, Slide, Carousel, Accordion, Popup,
- * Countdown). The configuration is read from data-widget-config the way the
- * shop page reads it: every single quote becomes a double quote and the text
- * is parsed as JSON. A widget whose configuration does not parse stays inert
- * and writes one line to the console; it never stops the other widgets.
+ * Countdown; Compatible is known and does nothing). The configuration is read
+ * from data-widget-config the way the shop page reads it: every single quote
+ * becomes a double quote and the text is parsed as JSON. A widget whose
+ * configuration does not parse stays inert and writes one line to the
+ * console; it never stops the other widgets.
  *
- * Flash embeds cannot play in today's browsers; they are replaced in the
- * preview by a neutral box of the same size.
+ * Pictures given by data-ks-lazyload are loaded at start-up, as the shop's
+ * lazy loader does. Flash embeds cannot play in today's browsers; they are
+ * replaced in the preview by a neutral box of the same size. A picture that
+ * cannot be loaded (sample addresses exist on no server) is drawn as a
+ * labelled stand-in of its size, its file name and its width x height.
  *
  * Plain JavaScript, ASCII only (non-ASCII text is written as \u escapes), so
  * the file reads the same whatever encoding the page declares.
@@ -324,6 +328,18 @@
     Accordion: { triggerCls: 'ks-switchable-trigger', panelCls: 'ks-switchable-panel', triggerType: 'click', multiple: false }
   };
 
+  // Scrolling widgets, so that one started out of sight (in a hidden pop-up
+  // or panel, where it measures 0) can measure its page size once shown.
+  var scrollers = [];
+
+  function remeasureWithin(root) {
+    for (var i = 0; i < scrollers.length; i++) {
+      if (scrollers[i].el !== root && root.contains(scrollers[i].el)) {
+        scrollers[i].remeasure();
+      }
+    }
+  }
+
   function Switchable(el, type, config) {
     var self = this;
     var cfg = merge(merge(SWITCHABLE_DEFAULTS, TYPE_DEFAULTS[type]), config);
@@ -350,6 +366,9 @@
     if (!self.length) {
       return; // nothing to switch
     }
+    // Marks the triggers for the page style: a current trigger whose class
+    // hides it keeps its place (see quorvel-shop.css).
+    self.triggers.forEach(function (trigger) { trigger.setAttribute('data-quorvel-trigger', ''); });
     var start = Math.floor(number(cfg.activeIndex, 0));
     self.activeIndex = start >= 0 && start < self.length ? start : 0;
 
@@ -409,6 +428,7 @@
       }
       self.layoutScroll();
       self.content.style[self.effect === 'scrollx' ? 'left' : 'top'] = -self.size * self.activeIndex + 'px';
+      scrollers.push(self);
     } else {
       self.panels.forEach(function (panel) {
         panel.style.display = active.indexOf(panel) >= 0 ? 'block' : 'none';
@@ -423,6 +443,18 @@
     this.size = size;
     if (this.effect === 'scrollx' && size > 0) {
       this.content.style.width = size * (this.panels.length / this.steps) + 'px';
+    }
+  };
+
+  // Measures again (the widget has come into sight) and puts the current
+  // page in view if the size has changed.
+  Switchable.prototype.remeasure = function () {
+    var before = this.size;
+    this.layoutScroll();
+    if (this.size > 0 && this.size !== before) {
+      finish(this.tween);
+      this.tween = null;
+      this.content.style[this.effect === 'scrollx' ? 'left' : 'top'] = -this.size * this.activeIndex + 'px';
     }
   };
 
@@ -453,7 +485,10 @@
       // each trigger opens and closes its own panels
       var panels = this.pagePanels(index);
       var open = panels.length && window.getComputedStyle(panels[0]).display !== 'none';
-      panels.forEach(function (panel) { panel.style.display = open ? 'none' : 'block'; });
+      panels.forEach(function (panel) {
+        panel.style.display = open ? 'none' : 'block';
+        if (!open) { remeasureWithin(panel); }
+      });
       var trigger = this.triggers[index];
       if (open) { removeClass(trigger, this.cfg.activeTriggerCls); } else { addClass(trigger, this.cfg.activeTriggerCls); }
       this.activeIndex = index;
@@ -526,7 +561,10 @@
       self.scroll(from, index, forward);
     } else {
       self.pagePanels(from).forEach(function (panel) { panel.style.display = 'none'; });
-      self.pagePanels(index).forEach(function (panel) { panel.style.display = 'block'; });
+      self.pagePanels(index).forEach(function (panel) {
+        panel.style.display = 'block';
+        remeasureWithin(panel);
+      });
     }
   };
 
@@ -546,9 +584,13 @@
   Switchable.prototype.scroll = function (from, to, forward) {
     var self = this;
     var prop = self.effect === 'scrollx' ? 'left' : 'top';
-    if (!(self.size > 0)) { self.layoutScroll(); }
-    var size = self.size;
     var content = self.content;
+    if (!(self.size > 0)) {
+      // started out of sight: the page it is on is known only now
+      self.layoutScroll();
+      content.style[prop] = -self.size * from + 'px';
+    }
+    var size = self.size;
     var begin = parseFloat(content.style[prop]) || 0;
     var target = -size * to;
     var moved = [];
@@ -586,13 +628,29 @@
 
   var POPUP_DELAY = 100;
 
+  // An align point is read letter by letter, as the shop does: the first
+  // letter is the row (t, c, b; anything else is the top), the second the
+  // column (l, c, r; anything else is the left). So 'lc' is top centre.
   function pointOf(rect, point) {
-    var p = String(point || 'cc');
+    var p = String(point === undefined || point === null ? '' : point);
     var v = p.charAt(0), h = p.charAt(1);
     return {
-      x: rect.left + (h === 'l' ? 0 : h === 'r' ? rect.width : rect.width / 2),
-      y: rect.top + (v === 't' ? 0 : v === 'b' ? rect.height : rect.height / 2)
+      x: rect.left + (h === 'c' ? rect.width / 2 : h === 'r' ? rect.width : 0),
+      y: rect.top + (v === 'c' ? rect.height / 2 : v === 'b' ? rect.height : 0)
     };
+  }
+
+  // The shop's overlays mark their state with classes ('ks-popup-hidden'
+  // and 'ks-popup-shown', likewise 'ks-overlay-'); markup that carries them
+  // has them switched.
+  function markShown(el, shown) {
+    ['ks-popup', 'ks-overlay'].forEach(function (prefix) {
+      var from = prefix + (shown ? '-hidden' : '-shown');
+      if (el.classList.contains(from)) {
+        el.classList.remove(from);
+        el.classList.add(prefix + (shown ? '-shown' : '-hidden'));
+      }
+    });
   }
 
   function Popup(el, cfg) {
@@ -640,17 +698,26 @@
     self.hideTimer = later(function () { self.hideTimer = null; self.hide(); }, POPUP_DELAY);
   };
 
+  // Shown and hidden by display and by visibility: the shop's positioned
+  // overlays (a magnifier layer, say) start as display:block with
+  // visibility:hidden.
   Popup.prototype.show = function () {
     var el = this.el;
     el.style.display = 'block';
+    el.style.visibility = 'visible';
+    markShown(el, true);
     el.style.position = 'absolute';
     if (window.getComputedStyle(el).zIndex === 'auto') { el.style.zIndex = '9999'; }
     this.visible = true;
     this.place();
+    remeasureWithin(el);
   };
 
   Popup.prototype.hide = function () {
-    this.el.style.display = 'none';
+    var el = this.el;
+    el.style.display = 'none';
+    el.style.visibility = 'hidden';
+    markShown(el, false);
     this.visible = false;
   };
 
@@ -810,6 +877,184 @@
     return count;
   }
 
+  // --------------------------------------------------------------- pictures
+
+  // The shop's lazy loader puts the data-ks-lazyload address into src when
+  // the picture comes near the screen; the preview loads them all at once.
+  function loadLazyPictures(root) {
+    var count = 0;
+    toArray(root.querySelectorAll('img[data-ks-lazyload]')).forEach(function (img) {
+      var address = (img.getAttribute('data-ks-lazyload') || '').trim();
+      if (address && img.getAttribute('src') !== address) {
+        img.setAttribute('src', address);
+        count++;
+      }
+    });
+    return count;
+  }
+
+  var STAND_IN_ATTR = 'data-quorvel-stand-in';
+  var NO_ADDRESS = /^\s*(data:|about:|javascript:|$)/i;
+
+  function fileNameOf(address) {
+    var name = String(address).split(/[?#]/)[0].replace(/\/+$/, '').split('/').pop() || 'picture';
+    try {
+      return decodeURIComponent(name);
+    } catch (e) {
+      return name;
+    }
+  }
+
+  // A size written into a file name: "item-310x310.jpg", "card-180x255-1.jpg".
+  function sizeInName(name) {
+    var m = /(?:^|[^\d])(\d{2,4})[xX](\d{2,4})(?=(?:[-_]\d+)?\.[A-Za-z]{3,4}(?:$|[^A-Za-z]))/.exec(name);
+    return m ? { w: +m[1], h: +m[2] } : null;
+  }
+
+  // A length in pixels ("310", "310px"), else 0.
+  function pixels(value) {
+    var m = /^\s*(\d+(?:\.\d+)?)\s*(px)?\s*$/i.exec(String(value === null || value === undefined ? '' : value));
+    return m ? Math.round(parseFloat(m[1])) : 0;
+  }
+
+  // What the markup says (w, h), completed from the file name: its size,
+  // or its shape when one side is given. Unknown sides stay 0.
+  function completeSize(w, h, name) {
+    if (w && h) { return { w: w, h: h }; }
+    var named = sizeInName(name);
+    if (!named) { return { w: w, h: h }; }
+    if (w) { return { w: w, h: Math.round(w * named.h / named.w) }; }
+    if (h) { return { w: Math.round(h * named.w / named.h), h: h }; }
+    return named;
+  }
+
+  function xmlText(text) {
+    return String(text).replace(/[&<>"']/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c];
+    });
+  }
+
+  // A picture of w x h: a grey box with a dashed edge and a cross, and the
+  // label (file name, size) in the middle. Unknown sides are drawn at a
+  // default size and labelled "?".
+  function standInUrl(name, w, h) {
+    var label = (w || '?') + '\u00d7' + (h || '?');
+    w = w || (h ? h : 160);
+    h = h || Math.max(40, Math.round(w / 2));
+    // text width in ems, roughly: wide (CJK) characters 1, others 0.6
+    var ems = function (text) {
+      var n = 0;
+      for (var i = 0; i < text.length; i++) { n += text.charCodeAt(i) >= 0x2e80 ? 1 : 0.6; }
+      return n;
+    };
+    var room = w - 8;
+    var size = Math.max(9, Math.min(16, Math.floor(h / 4), Math.floor(room / Math.max(ems(name), ems(label), 4))));
+    var shown = name;
+    if (ems(name) * size > room) { // still too long: cut out the middle
+      var keep = Math.max(2, Math.floor((room / size - 1.8) / 0.6 / 2));
+      shown = name.slice(0, keep) + '...' + name.slice(name.length - keep);
+    }
+    var svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h +
+      '" viewBox="0 0 ' + w + ' ' + h + '">' +
+      '<rect width="' + w + '" height="' + h + '" fill="#eef0f3"/>' +
+      '<path d="M0 0L' + w + ' ' + h + 'M' + w + ' 0L0 ' + h + '" stroke="#dde1e6" stroke-width="1"/>' +
+      '<rect x="0.5" y="0.5" width="' + (w - 1) + '" height="' + (h - 1) +
+      '" fill="none" stroke="#aab1ba" stroke-dasharray="4 3"/>' +
+      '<g font-family="sans-serif" font-size="' + size + '" fill="#5d6670" text-anchor="middle">' +
+      '<text x="' + w / 2 + '" y="' + (h / 2 - size * 0.2) + '">' + xmlText(shown) + '</text>' +
+      '<text x="' + w / 2 + '" y="' + (h / 2 + size * 1.1) + '">' + label + '</text></g></svg>';
+    return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+  }
+
+  // An <img> that failed: its size from its width/height attributes or its
+  // inline style, else from its file name, else as laid out.
+  function standInPicture(img) {
+    var address = img.getAttribute('src');
+    if (address === null || NO_ADDRESS.test(address)) { return; }
+    var name = fileNameOf(address);
+    var size = completeSize(pixels(img.getAttribute('width')) || pixels(img.style.width),
+      pixels(img.getAttribute('height')) || pixels(img.style.height), name);
+    if (!size.w && !size.h) {
+      var rect = img.getBoundingClientRect();
+      if (rect.width >= 24 && rect.height >= 24) { size = { w: Math.round(rect.width), h: Math.round(rect.height) }; }
+    }
+    img.setAttribute(STAND_IN_ATTR, address);
+    img.src = standInUrl(name, size.w, size.h);
+  }
+
+  function onPictureError(event) {
+    var el = event.target;
+    // an error that arrives after the address has changed (a lazy picture
+    // swapped in) is about the old address: the new one is still loading
+    if (el && el.nodeType === 1 && el.tagName === 'IMG' && el.complete) {
+      try {
+        standInPicture(el);
+      } catch (e) {
+        warn('a picture stand-in failed: ' + (e && e.message));
+      }
+    }
+  }
+
+  // Pictures that failed before the script ran.
+  function standInFailed(root) {
+    toArray(root.getElementsByTagName('img')).forEach(function (img) {
+      if (img.complete && img.naturalWidth === 0 && img.naturalHeight === 0 &&
+          !/\.svg([?#]|$)/i.test(img.getAttribute('src') || '')) {
+        standInPicture(img);
+      }
+    });
+  }
+
+  var URL_IN_CSS = /url\(\s*(['"]?)(.*?)\1\s*\)/gi;
+
+  // Inline backgrounds: each address is tried once with a picture of its
+  // own; on failure every element showing it gets a stand-in of the size in
+  // the file name, else of its own size (style, else as laid out).
+  function standInBackgrounds(root) {
+    var users = {};
+    var count = 0;
+    toArray(root.querySelectorAll('[style*="url(" i]')).forEach(function (el) {
+      var image = el.style.backgroundImage || '';
+      var m;
+      URL_IN_CSS.lastIndex = 0;
+      while ((m = URL_IN_CSS.exec(image)) !== null) {
+        var address = m[2];
+        if (NO_ADDRESS.test(address)) { continue; }
+        if (!Object.prototype.hasOwnProperty.call(users, address)) {
+          users[address] = [];
+          count++;
+        }
+        users[address].push(el);
+      }
+    });
+    Object.keys(users).forEach(function (address) {
+      var probe = new Image();
+      probe.onerror = function () {
+        try {
+          users[address].forEach(function (el) { standInBackground(el, address); });
+        } catch (e) {
+          warn('a background stand-in failed: ' + (e && e.message));
+        }
+      };
+      probe.src = address;
+    });
+    return count;
+  }
+
+  function standInBackground(el, address) {
+    var name = fileNameOf(address);
+    var size = completeSize(0, 0, name);
+    if (!size.w) {
+      size = { w: pixels(el.style.width) || el.clientWidth, h: pixels(el.style.height) || el.clientHeight };
+    }
+    if (!size.w || !size.h) { return; } // no size to draw at
+    var url = standInUrl(name, size.w, size.h);
+    el.style.backgroundImage = el.style.backgroundImage.replace(URL_IN_CSS, function (whole, quote, found) {
+      return found === address ? 'url("' + url + '")' : whole;
+    });
+    el.setAttribute(STAND_IN_ATTR, address);
+  }
+
   // ---------------------------------------------------------------- startup
 
   var FACTORIES = {
@@ -818,7 +1063,9 @@
     Carousel: function (el, cfg) { return new Switchable(el, 'Carousel', cfg); },
     Accordion: function (el, cfg) { return new Switchable(el, 'Accordion', cfg); },
     Popup: function (el, cfg) { return new Popup(el, cfg); },
-    Countdown: function (el, cfg) { return new Countdown(el, cfg); }
+    Countdown: function (el, cfg) { return new Countdown(el, cfg); },
+    // the shop's compatibility layer for old browsers: nothing to do here
+    Compatible: function () {}
   };
 
   // The shop page's reading: single quotes become double quotes, then JSON.
@@ -860,14 +1107,17 @@
 
   function start(root) {
     var began = now();
-    var summary = { started: 0, inert: 0, unknown: 0, flash: 0, ms: 0 };
+    var summary = { started: 0, inert: 0, unknown: 0, flash: 0, lazy: 0, backgrounds: 0, ms: 0 };
     try {
       root = root || document;
       summary.flash = replaceFlash(root);
+      summary.lazy = loadLazyPictures(root);
       var nodes = toArray(root.querySelectorAll('.J_TWidget[data-widget-type]'));
       for (var i = 0; i < nodes.length; i++) {
         startWidget(nodes[i], summary);
       }
+      standInFailed(root);
+      summary.backgrounds = standInBackgrounds(root);
     } catch (e) {
       warn('start-up stopped early: ' + (e && e.message));
     }
@@ -882,6 +1132,9 @@
     last: null
   };
   window.QuorvelWidgets = api;
+
+  // Load errors do not bubble; they are caught on their way down.
+  document.addEventListener('error', onPictureError, true);
 
   function autoStart() {
     if (document.documentElement && document.documentElement.hasAttribute('data-quorvel-manual')) {

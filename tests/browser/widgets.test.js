@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { launch, openPage, chromiumMissing } from './lib/browser.js';
 import { copyFilesDir, writePreview, readFixture } from './lib/pages.js';
 import { shownPanels, seenBox, countdownState, uncoveredTrigger } from './lib/inspect.js';
+import { CHECKS } from './lib/checks.js';
 
 const skip = chromiumMissing();
 const START = new Date('2015-12-11T23:58:30+08:00').getTime(); // 90 s before the sample end time
@@ -24,11 +25,20 @@ after(async () => {
 });
 
 // Previews `html` in the shop page with the clock paused at START.
-async function open(html, { kind = 'shop', clock = START } = {}) {
+async function open(html, { kind = 'shop', clock = START, refusePictures } = {}) {
   const file = writePreview(dir, kind, html);
-  const opened = await openPage(browser, file, { clock });
+  const opened = await openPage(browser, file, { clock, refusePictures });
   contexts.push(opened.context);
   return opened;
+}
+
+// Waits (in real time: the page clock is stopped) until `fn` is true in the page.
+async function until(page, fn, arg) {
+  for (let i = 0; i < 100; i++) {
+    if (await page.evaluate(fn, arg)) return;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.fail(`timed out waiting for ${fn}`);
 }
 
 // Sets a key of the first data-widget-config in the sample.
@@ -242,31 +252,54 @@ describe('switchable family', { skip }, () => {
 
 describe('Popup', { skip }, () => {
   const NODE = '<div class="qa-node" style="position:relative;margin:40px 0 0 100px;width:200px;height:100px;background:#ddd;"></div>';
-  const popup = (points, offset, extra = '') => NODE +
-    `<div class="J_TWidget qa-pop" data-widget-type="Popup" style="display:none;width:50px;height:20px;background:#333;"`
+  // how generated layers start hidden: by display, by the class "hidden",
+  // or (the shop's positioned overlays, a magnifier) display:block with
+  // visibility:hidden and the overlay's state classes
+  const HIDDEN_BY = {
+    display: { cls: '', style: 'display:none;' },
+    class: { cls: ' hidden', style: '' },
+    visibility: { cls: ' ks-popup ks-overlay ks-ext-position ks-popup-hidden ks-overlay-hidden',
+      style: 'z-index:9999;display:block;visibility:hidden;top:-53px;left:234.1px;' },
+  };
+  const popup = (points, offset, extra = '', hiddenBy = 'display') => NODE +
+    `<div class="J_TWidget qa-pop${HIDDEN_BY[hiddenBy].cls}" data-widget-type="Popup" style="${HIDDEN_BY[hiddenBy].style}width:50px;height:20px;background:#333;"`
     + ` data-widget-config="{'trigger':'.qa-node','align':{'node':'.qa-node','points':['${points[0]}','${points[1]}'],'offset':[${offset}]}${extra}}"></div>`;
   const CASES = [
     // node point meets popup point, then offset: expected popup top-left relative to the node
     { points: ['cc', 'cc'], offset: [0, 0], at: [75, 40] },
     { points: ['bl', 'tl'], offset: [5, 6], at: [5, 106] },
-    { points: ['tr', 'tl'], offset: [-10, 0], at: [190, 0] },
+    { points: ['tr', 'tl'], offset: [-10, 0], at: [190, 0], hiddenBy: 'class' },
     { points: ['tc', 'bc'], offset: [0, -3], at: [75, -23] },
+    // read letter by letter: row t/c/b else top, column l/c/r else left
+    { points: ['lc', 'lc'], offset: [35, -8], at: [110, -8], hiddenBy: 'visibility' },
+    { points: ['cr', 'cr'], offset: [0, 0], at: [150, 40], hiddenBy: 'visibility' },
+    { points: ['tb', 'tc'], offset: [0, 0], at: [-25, 0] },
+    { points: ['xx', 'br'], offset: [0, 0], at: [-50, -20], hiddenBy: 'class' },
   ];
 
-  for (const { points, offset, at } of CASES) {
-    test(`align ${points.join('/')} offset ${offset}`, async () => {
-      const { page } = await open(popup(points, offset));
+  for (const { points, offset, at, hiddenBy = 'display' } of CASES) {
+    test(`align ${points.join('/')} offset ${offset}, hidden by ${hiddenBy}`, async () => {
+      const { page } = await open(popup(points, offset, '', hiddenBy));
+      const layer = page.locator('.qa-pop');
+      const states = () => layer.evaluate((e) => ['ks-popup-hidden', 'ks-popup-shown', 'ks-overlay-hidden', 'ks-overlay-shown']
+        .filter((c) => e.classList.contains(c)).join(' '));
       const node = await page.locator('.qa-node').evaluate(seenBox);
+      assert.equal((await layer.evaluate(seenBox)).shown, false, 'hidden at start');
       await mouseTo(page, node.cx, node.cy);
       await page.clock.runFor(50);
-      assert.equal((await page.locator('.qa-pop').evaluate(seenBox)).shown, false, 'not before the delay');
+      assert.equal((await layer.evaluate(seenBox)).shown, false, 'not before the delay');
       await page.clock.runFor(100);
-      const pop = await page.locator('.qa-pop').evaluate(seenBox);
-      assert.ok(pop.shown);
+      const pop = await layer.evaluate(seenBox);
+      assert.ok(pop.shown && pop.onTop, 'shown on top');
       assert.deepEqual([Math.round(pop.left - node.left), Math.round(pop.top - node.top)], at);
+      if (hiddenBy === 'visibility') assert.equal(await states(), 'ks-popup-shown ks-overlay-shown');
       await mouseTo(page, 1800, 880);
       await page.clock.runFor(150);
-      assert.equal((await page.locator('.qa-pop').evaluate(seenBox)).shown, false, 'hidden after leaving');
+      assert.equal((await layer.evaluate(seenBox)).shown, false, 'hidden after leaving');
+      if (hiddenBy === 'visibility') assert.equal(await states(), 'ks-popup-hidden ks-overlay-hidden');
+      await mouseTo(page, node.cx, node.cy);
+      await page.clock.runFor(150);
+      assert.equal((await layer.evaluate(seenBox)).shown, true, 'shown again');
     });
   }
 
@@ -280,6 +313,167 @@ describe('Popup', { skip }, () => {
     assert.equal((await pop.evaluate(seenBox)).shown, true);
     await page.locator('.qa-node').dispatchEvent('click');
     assert.equal((await pop.evaluate(seenBox)).shown, false);
+  });
+});
+
+describe('switchable out of sight', { skip }, () => {
+  // A scrolling Slide that starts inside a hidden pop-up (a hover layer over
+  // a grid) or a hidden tab measures 0 at start-up and goes on playing
+  // unseen; once shown it must show its current page and scroll by whole pages.
+  const slide = (effect) => `<div class="J_TWidget qa-inner" data-widget-type="Slide" data-widget-config="{'hasTriggers':false,'contentCls':'lst-main','autoplay':true,'effect':'${effect}','easing':'easeNone','interval':'1','duration':'0.2','pauseOnHover':false}" style="width:300px;height:100px;overflow:hidden;">`
+    + `<ul class="stage lst-main">${[1, 2, 3].map((i) => `<li style="width:300px;height:100px;background:#d${i}d;">${i}</li>`).join('')}</ul></div>`;
+  const CONTAINERS = {
+    'pop-up': {
+      html: (inner) => '<div class="qa-grid" style="width:300px;height:100px;margin:20px;background:#eee;">grid</div>'
+        + `<div class="J_TWidget hidden" data-widget-type="Popup" data-widget-config="{'trigger':'.qa-grid','align':{'node':'.qa-grid','offset':[0,0],'points':['tl','tl']}}">${inner}</div>`,
+      show: async (page) => {
+        const grid = await page.locator('.qa-grid').evaluate(seenBox);
+        await mouseTo(page, grid.cx, grid.cy);
+      },
+    },
+    tab: {
+      html: (inner) => `<div class="J_TWidget" data-widget-type="Tabs" data-widget-config="{'triggerType':'click'}">`
+        + `<ul class="ks-switchable-nav"><li>A</li><li class="qa-tab-b">B</li></ul>`
+        + `<div class="ks-switchable-content"><div>panel A</div><div>${inner}</div></div></div>`,
+      show: (page) => page.locator('.qa-tab-b').dispatchEvent('click'),
+    },
+  };
+  for (const [where, container] of Object.entries(CONTAINERS)) {
+    for (const effect of ['scrollx', 'scrolly']) {
+      test(`${effect} Slide in a hidden ${where}`, async () => {
+        const { page, report } = await open(container.html(slide(effect)));
+        const shown = () => page.locator('.qa-inner').evaluate(shownPanels, 'lst-main');
+        await page.clock.runFor(2100); // two switches out of sight: the third page is current
+        await container.show(page);
+        await page.clock.runFor(150);
+        assert.deepEqual(await shown(), [2], 'the current page once shown');
+        await page.clock.runFor(1000);
+        assert.deepEqual(await shown(), [0], 'on to the next page, wrapping');
+        await page.clock.runFor(1000);
+        assert.deepEqual(await shown(), [1]);
+        assert.deepEqual(report.errors, []);
+      });
+    }
+  }
+});
+
+describe('current trigger marked hidden', { skip }, () => {
+  test('outside a ks-switchable-nav list it keeps its place unseen; in such a list and elsewhere .hidden hides', async () => {
+    const { page, report } = await open(readFixture('dots-hidden-trigger.html'));
+    const carousel = page.locator('.qa-dot-carousel');
+    const row = () => carousel.evaluate((w) => [...w.querySelector('.qa-dots').children].map((a) => {
+      const s = getComputedStyle(a);
+      return [Math.round(a.getBoundingClientRect().left - w.getBoundingClientRect().left), s.display, s.visibility];
+    }));
+    assert.deepEqual(await row(), [[20, 'inline-block', 'hidden'], [40, 'inline-block', 'visible'], [60, 'inline-block', 'visible']]);
+    // its own classes, no buttons, the current colour beneath the current trigger only
+    await CHECKS.carousel({ page, widget: carousel });
+    assert.deepEqual((await row()).map(([left]) => left), [20, 40, 60], 'the row has not closed up');
+
+    assert.equal(await page.locator('.qa-not-trigger').evaluate((e) => getComputedStyle(e).display), 'none');
+    const tabs = page.locator('.qa-plain-nav li');
+    const laidOut = () => tabs.evaluateAll((els) => els.map((e) => getComputedStyle(e).display !== 'none'));
+    assert.deepEqual(await laidOut(), [false, true], 'the current item of a ks-switchable-nav list without inline display');
+    await tabs.nth(1).dispatchEvent('click');
+    assert.deepEqual(await laidOut(), [true, false]);
+    assert.deepEqual(report.errors, []);
+  });
+});
+
+describe('widget types', { skip }, () => {
+  test('Compatible is known and does nothing; another type is marked unknown', async () => {
+    const { page, report } = await open(
+      `<div class="J_TWidget qa-compat" data-widget-type="Compatible" data-widget-config="{'version':'1.1.6'}" style="width:200px;height:30px;"><p>kept as is</p></div>`
+      + '<div class="J_TWidget qa-other" data-widget-type="Sparkle"></div>');
+    const compat = page.locator('.qa-compat');
+    assert.equal(await compat.getAttribute('data-quorvel-widget'), 'on');
+    assert.equal(await page.locator('.qa-other').getAttribute('data-quorvel-widget'), 'unknown');
+    const last = await page.evaluate(() => window.QuorvelWidgets.last);
+    assert.deepEqual([last.started, last.unknown, last.inert], [1, 1, 0]);
+    assert.equal(await compat.evaluate((e) => `${e.getAttribute('style')}|${e.innerHTML}`), 'width:200px;height:30px;|<p>kept as is</p>');
+    assert.ok((await compat.evaluate(seenBox)).shown);
+    assert.deepEqual(report.warnings, []);
+  });
+});
+
+describe('pictures', { skip }, () => {
+  test('data-ks-lazyload pictures load at start-up: empty or placeholder src, in a carousel, in a module started later', async () => {
+    const { page, report } = await open(readFixture('lazy-pictures.html'));
+    const pictures = () => page.locator('img[data-ks-lazyload]').evaluateAll((imgs) => imgs.map((i) =>
+      [i.getAttribute('src') === i.getAttribute('data-ks-lazyload'), i.naturalWidth]));
+    assert.deepEqual(await pictures(), [[true, 140], [true, 140], [true, 140], [true, 330], [true, 330]]);
+    assert.equal((await page.evaluate(() => window.QuorvelWidgets.last)).lazy, 5);
+    const later = await page.evaluate(() => {
+      const div = document.createElement('div');
+      div.innerHTML = '<img data-ks-lazyload="https://pictures.quorvel.invalid/lazy/later.jpg" src="" width="50" height="50">';
+      document.body.appendChild(div);
+      window.QuorvelWidgets.start(div);
+      return div.firstChild.getAttribute('src');
+    });
+    assert.equal(later, 'https://pictures.quorvel.invalid/lazy/later.jpg');
+    assert.deepEqual(report.errors, []);
+  });
+
+  // element, file name in the label, size drawn
+  const STAND_INS = [
+    ['.qa-named', 'item-310x310.jpg', 310, 310],
+    ['.qa-named-suffix', 'card-180x255-1.jpg', 180, 255],
+    ['.qa-attrs', 'poster.jpg', 400, 150],
+    ['.qa-style', 'banner.jpg', 200, 80],
+    ['.qa-attrs-over-name', 'thumb-310x310.jpg', 100, 50],
+    ['.qa-shape', 'half-400x200.jpg', 200, 100],
+    ['.qa-escaped', '商品-120x90.jpg', 120, 90],
+  ];
+
+  // The SVG of a stand-in: its size and the lines of its label.
+  function drawing(url) {
+    const m = /^data:image\/svg\+xml;charset=utf-8,(.*)$/.exec(url || '');
+    if (!m) return null;
+    const svg = decodeURIComponent(m[1]);
+    return {
+      size: [Number(/\bwidth="(\d+)"/.exec(svg)[1]), Number(/\bheight="(\d+)"/.exec(svg)[1])],
+      label: [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((t) => t[1]),
+    };
+  }
+
+  test('a picture that fails to load is drawn as a stand-in of its size, labelled with file name and size', async () => {
+    const { page, report } = await open(readFixture('missing-pictures.html'), { refusePictures: /\/\/gone\./ });
+    await until(page, () => document.querySelectorAll('[data-quorvel-stand-in]').length >= 10
+      && [...document.images].every((i) => i.complete));
+    const picture = (sel) => page.locator(sel).evaluate((img) => {
+      const r = img.getBoundingClientRect();
+      return { box: [r.width, r.height], natural: [img.naturalWidth, img.naturalHeight],
+        src: img.getAttribute('src'), from: img.getAttribute('data-quorvel-stand-in') };
+    });
+    for (const [sel, name, w, h] of STAND_INS) {
+      const got = await picture(sel);
+      assert.deepEqual([got.box, got.natural], [[w, h], [w, h]], `${sel} drawn at its size`);
+      assert.deepEqual(drawing(got.src), { size: [w, h], label: [name, `${w}×${h}`] }, sel);
+      assert.match(got.from, /^https:\/\/gone\.quorvel\.invalid\/pics\//, 'the address it stands in for');
+    }
+    const unknown = await picture('.qa-unknown');
+    assert.deepEqual(drawing(unknown.src).label, ['mystery.jpg', '?×?'], 'no size known: the name only');
+    const fine = await picture('.qa-loads');
+    assert.deepEqual([fine.src, fine.from, fine.natural], ['https://pictures.quorvel.invalid/pics/fine.jpg', null, [120, 60]]);
+
+    const background = (sel) => page.locator(sel).evaluate((e) => ({
+      image: getComputedStyle(e).backgroundImage, from: e.getAttribute('data-quorvel-stand-in') }));
+    const BACKGROUNDS = [
+      // a size in the file name wins (a picture shifted by background-position is larger than its box)
+      ['.qa-bg-box', 'bg.jpg', 300, 120],
+      ['.qa-bg-named', 'wall-950x400.jpg', 950, 400],
+    ];
+    for (const [sel, name, w, h] of BACKGROUNDS) {
+      const got = await background(sel);
+      const url = (/^url\("(.*)"\)$/.exec(got.image) || [])[1];
+      assert.deepEqual(drawing(url), { size: [w, h], label: [name, `${w}×${h}`] }, sel);
+      assert.match(got.from, /^https:\/\/gone\./);
+    }
+    assert.deepEqual(await background('.qa-bg-loads'), { image: 'url("https://pictures.quorvel.invalid/pics/fine-bg.jpg")', from: null });
+    assert.deepEqual(await background('.qa-bg-nosize'), { image: 'url("https://gone.quorvel.invalid/pics/dot.png")', from: null },
+      'no size to draw at: left alone');
+    assert.deepEqual(report.errors, []);
+    assert.deepEqual(report.warnings, []);
   });
 });
 

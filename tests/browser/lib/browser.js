@@ -27,15 +27,17 @@ export const VIEWPORT = { width: 1920, height: 900 };
 // Opens a preview page file. Pictures on the web are answered with local
 // drawings, everything else off this machine is refused. `clock` (ms since
 // the epoch) stops the page's clock at that time before the page loads;
-// tests then move time with page.clock.runFor. Returns the page and what it
-// reported.
-export async function openPage(browser, file, { clock, viewport = VIEWPORT } = {}) {
+// tests then move time with page.clock.runFor. `refusePictures` (a RegExp):
+// pictures whose address matches fail as on a server that does not exist.
+// Returns the page and what it reported.
+export async function openPage(browser, file, { clock, viewport = VIEWPORT, refusePictures } = {}) {
   const context = await browser.newContext({ viewport, timezoneId: 'Asia/Shanghai', locale: 'zh-CN' });
   const hints = pictureHints(fromGbk(fs.readFileSync(file)));
   await context.route(/^https?:/i, (route) => {
     const request = route.request();
     if (request.resourceType() === 'image') {
       const url = request.url();
+      if (refusePictures && refusePictures.test(url)) return route.abort('namenotresolved');
       return route.fulfill({ status: 200, contentType: 'image/svg+xml', body: pictureFor(url, hints.get(url)) });
     }
     return route.abort('blockedbyclient');

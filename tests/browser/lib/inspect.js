@@ -2,9 +2,10 @@
 // (page.evaluate) and must not use anything from this module's scope.
 
 // Indices of the panels of a switchable widget that are on screen: shown,
-// not transparent, and at least half inside their clipping box.
-export function shownPanels(widget) {
-  const content = widget.getElementsByClassName('ks-switchable-content')[0];
+// not transparent, and at least half inside their clipping box. The panels
+// are the children of the first element of class `contentCls`.
+export function shownPanels(widget, contentCls = 'ks-switchable-content') {
+  const content = widget.getElementsByClassName(contentCls)[0];
   if (!content) return [];
   let clip = content.parentElement;
   while (clip && clip !== document.body) {
@@ -46,10 +47,12 @@ export function fullWidthBox() {
     page: document.documentElement.clientWidth, scrollWidth: document.documentElement.scrollWidth };
 }
 
-// Where an element is and whether it is the one seen at its own centre.
+// Where an element is, whether it is shown (laid out, not invisible) and
+// whether it is the one seen at its own centre.
 export function seenBox(el) {
   const r = el.getBoundingClientRect();
-  const shown = getComputedStyle(el).display !== 'none' && r.width > 0 && r.height > 0;
+  const style = getComputedStyle(el);
+  const shown = style.display !== 'none' && style.visibility !== 'hidden' && r.width > 0 && r.height > 0;
   const hit = shown ? document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) : null;
   return { shown, onTop: !!hit && (hit === el || el.contains(hit)), left: r.left, top: r.top, width: r.width, height: r.height,
     cx: r.left + r.width / 2, cy: r.top + r.height / 2 };
@@ -82,9 +85,11 @@ export function countdownState(widget) {
 
 // For navigation drawn as two rows (the row of triggers over a row in the
 // "current" colour): whether what is seen at trigger `index` is the lower
-// row, i.e. the current item shows in the current colour.
-export function uncoveredTrigger(widget, index) {
-  const navs = widget.getElementsByClassName('ks-switchable-nav');
+// row, i.e. the current item shows in the current colour. `at` is the
+// index, or { index, navCls } for rows of another class.
+export function uncoveredTrigger(widget, at) {
+  const { index, navCls = 'ks-switchable-nav' } = typeof at === 'number' ? { index: at } : at;
+  const navs = widget.getElementsByClassName(navCls);
   if (navs.length < 2) return null;
   const r = navs[0].children[index].getBoundingClientRect();
   // the first thing hit that is not a (transparent) container of the trigger row

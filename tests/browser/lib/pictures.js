@@ -19,14 +19,15 @@ function attr(tag, name) {
 
 // Reads <img> tags: their own width and height, and whether they sit in a
 // prev / next arrow. A picture used at several sizes (a slide and its
-// thumbnail) is drawn at the largest.
+// thumbnail) is drawn at the largest. A lazily loaded picture is known by
+// its data-ks-lazyload address.
 export function pictureHints(html) {
   const hints = new Map();
   const re = /<img\b[^>]*>/gi;
   let m;
   while ((m = re.exec(html))) {
     const tag = m[0];
-    const src = attr(tag, 'src');
+    const src = attr(tag, 'data-ks-lazyload') || attr(tag, 'src');
     if (!/^https?:/i.test(src)) continue;
     const before = html.slice(Math.max(0, m.index - 200), m.index);
     const arrow = /class="[^"]*\bprev\b[^"]*"[^<]*$/.test(before) ? 'left'

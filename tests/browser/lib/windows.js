@@ -4,7 +4,10 @@ import path from 'node:path';
 import { writePreview, readFixture, PAGES } from './pages.js';
 import { preview, generate, runWindow } from './cli.js';
 
-// caption -> checks to make on its preview pages, beyond the generic ones.
+// caption -> checks to make on its preview pages, beyond the generic ones
+// (lib/checks.js). `carousel` and `popupArrows` look at the page's first
+// Carousel (else its first Slide) through the classes its config names
+// (contentCls, navCls, prevBtnCls, nextBtnCls) and skip what it lacks.
 // `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
