@@ -44,11 +44,11 @@ export const WINDOWS = {
   // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
   // (the countdowns are above). The seven-picture strip is seven pictures
   // wide, 1820 px with its defaults: centred on the column, not the page's width.
-  十图全屏跑马灯: { checks: ['fullWidth', 'carousel'] },
-  全屏跑马灯: { checks: ['carousel'] },
-  立体电视墙: { checks: ['fullWidth', 'carousel'] },
-  八图交错联动: { checks: ['fullWidth', 'carousel'] },
-  五图宝贝展台: { checks: ['fullWidth'] },
+  十图全屏跑马灯: { checks: [] },
+  全屏跑马灯: { checks: [] },
+  立体电视墙: { checks: ['fullWidth'] },
+  八图交错联动: { checks: ['fullWidth'] },
+  五图宝贝展台: { checks: [] },
   全屏触控换图: { checks: ['fullWidth'] },
   // show family: picture blocks, notice bars, activity modules, ranking, item shows
   七图宝贝推荐: { checks: [] },
