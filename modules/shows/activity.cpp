@@ -13,7 +13,6 @@
 namespace qv {
 namespace {
 
-using shows::edited;
 using shows::HexField;
 
 constexpr const char* kSignature = "本代码由Quorvel·特效代码生成器自动生成";
@@ -93,9 +92,9 @@ std::optional<Template> buildSix(Window& w) {
     t.fillPiece("格子", repeatPiece(kSixItem, kSixItems()));
     runPlan(t, w, d,
             concat({kSixPictures().plan(), kSixLinks().plan(), kSixTitles().plan(), kSixPrices().plan(), kSixRegular().plan(),
-                    {edited("左上角"), edited("左下角"), edited("购物车"), derived("左右"), derived("标签显隐"),
-                     edited("当前价文字"), edited("当前价背景"), edited("收藏文字"), edited("收藏背景"),
-                     edited("标题文字"), edited("价格文字")}}));
+                    {editBox("左上角"), editBox("左下角"), editBox("购物车"), derived("左右"), derived("标签显隐"),
+                     editBox("当前价文字"), editBox("当前价背景"), editBox("收藏文字"), editBox("收藏背景"),
+                     editBox("标题文字"), editBox("价格文字")}}));
     return t;
 }
 
@@ -216,8 +215,8 @@ std::optional<Template> buildAll(Window& w) {
     t.fill("签名", kSignature);
     t.fillPiece("格子", repeatPiece(kAllColumn, three ? kThreeColumns() : kFourColumns()));
     runPlan(t, w, d,
-            concat({{edited("上间距"), derived("边框颜色"), derived("外框高"), edited("文字标签"), edited("文字颜色"),
-                     edited("图片标签"), derived("图片高"), derived("图片宽")},
+            concat({{editBox("上间距"), derived("边框颜色"), derived("外框高"), editBox("文字标签"), editBox("文字颜色"),
+                     editBox("图片标签"), derived("图片高"), derived("图片宽")},
                     kAllPictures().plan(), kAllLinks().plan(), kAllPrices().plan(), kAllEventPrices().plan()}));
     return t;
 }

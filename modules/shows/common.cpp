@@ -1,21 +1,18 @@
 #include "modules/shows/common.hpp"
 
-#include "core/colour.hpp"
 #include "core/handlers.hpp"
+#include "core/rows.hpp"
 
 namespace qv::shows {
 
-FillStep edited(const std::string& word) { return box(word, word + "编辑框"); }
-
 void hexField(Form& f, const HexField& field, const std::string& label, const std::string& hex) {
-    f.edit(field.box, label, hex);
-    f.colourPicker(field.picker, "", parseColour(hex).value_or(Colour{})).sameRow = true;
+    hexColourField(f, field.box, field.picker, label, hex);
 }
 
 void wireHexFields(Window& w, const std::vector<HexField>& fields) {
     for (const HexField& field : fields) wireHexPicker(w, field.picker, field.box);
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) { return itemNumber(n, Numbering::TwoDigits); }
 
 }  // namespace qv::shows

@@ -14,18 +14,14 @@
 
 namespace qv::shows {
 
-// The text of the edit box named word + "编辑框".
-FillStep edited(const std::string& word);
-
-// A colour field: the hex edit box with its label and, on its row, the
-// picker that writes RRGGBB into it. The picker starts at the box's colour.
+// A colour field (core's hexColourField) named by its box and picker.
 struct HexField {
     std::string box, picker;
 };
 void hexField(Form& f, const HexField& field, const std::string& label, const std::string& hex);
 void wireHexFields(Window& w, const std::vector<HexField>& fields);
 
-// Labels "01" … "09" of numbered rows.
+// Row labels "01" … "09", "10" …: itemNumber with two-digit numbering.
 std::string twoDigits(int n);
 
 }  // namespace qv::shows

@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-using shows::edited;
 
 constexpr const char* kSignature = "本代码由Quorvel·特效代码生成器自动生成";
 
@@ -97,9 +96,9 @@ std::optional<Template> buildTen(Window& w) {
     runPlan(t, w, d,
             concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                      choice("动画效果", "动画效果组合框", tenEffects(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("刷新间隔"),
-                     edited("动画时长"), edited("图片高"), edited("左箭头"), edited("右箭头"), edited("箭头宽"),
-                     edited("箭头高"), edited("文字颜色"), derived("参数1")},
+                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                     editBox("动画时长"), editBox("图片高"), editBox("左箭头"), editBox("右箭头"), editBox("箭头宽"),
+                     editBox("箭头高"), editBox("文字颜色"), derived("参数1")},
                     kTenPictures().plan(), kTenLinks().plan(), kTenTitles().plan(), kTenPrices().plan()}));
     return t;
 }
@@ -214,8 +213,8 @@ std::optional<Template> buildTwenty(Window& w) {
     FillPlan lastFirst(links.rbegin(), links.rend());
     runPlan(t, w, d,
             concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("刷新间隔"),
-                     edited("动画时长")},
+                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                     editBox("动画时长")},
                     kTwentyPictures().plan(FillMode::Once), kTwentyThumbnails().plan(FillMode::Once), lastFirst,
                     {derived("参数1"), derived("参数2"), derived("参数3")}}));
     return t;

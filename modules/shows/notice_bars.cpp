@@ -13,7 +13,6 @@
 namespace qv {
 namespace {
 
-using shows::edited;
 using shows::HexField;
 
 const NumberedRows& kHeadlines3() {
@@ -71,10 +70,10 @@ std::optional<Template> buildThree(Window& w) {
     t.fillPiece("格子", repeatPiece(kThreeCell, kThreeCellTable()));
     runPlan(t, w, Derived{},
             concat({
-                {choice("边框样式", "边框样式组合框", borderStyleTable(), Unmatched::Previous), edited("边框颜色"),
-                 edited("背景颜色1"), edited("上间距"), edited("背景颜色2"), box("号码颜色", "序号文字颜色编辑框"),
-                 edited("单元格背景"), edited("标题字号"), edited("标题文字颜色"), edited("标题字体"),
-                 edited("内容文字颜色")},
+                {choice("边框样式", "边框样式组合框", borderStyleTable(), Unmatched::Previous), editBox("边框颜色"),
+                 editBox("背景颜色1"), editBox("上间距"), editBox("背景颜色2"), box("号码颜色", "序号文字颜色编辑框"),
+                 editBox("单元格背景"), editBox("标题字号"), editBox("标题文字颜色"), editBox("标题字体"),
+                 editBox("内容文字颜色")},
                 kHeadlines3().plan(),
                 kTexts3().plan(),
             }));
@@ -173,9 +172,9 @@ std::optional<Template> buildFour(Window& w) {
     t.fillPiece("格子", repeatPiece(cellPiece, kFourCellTable()));
     runPlan(t, w, d,
             concat({
-                {edited("背景颜色"), edited("上间距"), edited("边框颜色"), edited("边框宽度"),
-                 choice("边框样式", "边框样式组合框", borderStyleTable(), Unmatched::Previous), edited("分割线"),
-                 edited("标题字号"), edited("标题颜色"), edited("内容颜色"), edited("全局字体"), derived("总宽度"),
+                {editBox("背景颜色"), editBox("上间距"), editBox("边框颜色"), editBox("边框宽度"),
+                 choice("边框样式", "边框样式组合框", borderStyleTable(), Unmatched::Previous), editBox("分割线"),
+                 editBox("标题字号"), editBox("标题颜色"), editBox("内容颜色"), editBox("全局字体"), derived("总宽度"),
                  derived("块宽度")},
                 kHeadlines4().plan(),
                 kTexts4().plan(),

@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-using shows::edited;
 using shows::HexField;
 
 const NumberedRows& kLeftPictures() {
@@ -109,8 +108,8 @@ std::optional<Template> build(Window& w) {
     runPlan(t, w, d,
             concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                      choice("动画效果", "动画效果组合框", effectTable(), Unmatched::Previous),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("切换速度"),
-                     edited("停留时间"), derived("背景设定"), edited("标题颜色"), edited("上箭头"), edited("下箭头")},
+                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("切换速度"),
+                     editBox("停留时间"), derived("背景设定"), editBox("标题颜色"), editBox("上箭头"), editBox("下箭头")},
                     kLeftPictures().plan(), kLeftLinks().plan(), kRightPictures().plan(), kRightLinks().plan()}));
     return t;
 }

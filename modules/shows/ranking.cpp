@@ -14,7 +14,6 @@
 namespace qv {
 namespace {
 
-using shows::edited;
 using shows::HexField;
 
 const NumberedRows& kPictures() {
@@ -103,9 +102,9 @@ std::optional<Template> build(Window& w) {
     runPlan(t, w, d,
             concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                      choice("动画效果", "动画效果组合框", rankingEffects(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), edited("刷新间隔"),
-                     edited("动画时长"), edited("标签颜色"), edited("边框颜色"), edited("购买按钮背景"),
-                     edited("标签内容"), edited("促销标签"), edited("导行按钮"), edited("购物车"), edited("收藏图")},
+                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                     editBox("动画时长"), editBox("标签颜色"), editBox("边框颜色"), editBox("购买按钮背景"),
+                     editBox("标签内容"), editBox("促销标签"), editBox("导行按钮"), editBox("购物车"), editBox("收藏图")},
                     kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(), kSales().plan(),
                     kFavourites().plan()}));
     return t;

@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-using shows::edited;
 using shows::HexField;
 
 const NumberedRows& kPictures() {
@@ -108,12 +107,12 @@ std::optional<Template> build(Window& w, bool advanced) {
     if (advanced) {
         d.number("参数1", textToNumber(w.text("小图高编辑框")) - 24);
         plan = concat({kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(),
-                       {derived("参数1"), edited("弹出层"), edited("大图地址"), edited("大图链接"), edited("大图高"),
-                        edited("小图高"), derived("链接打开"), edited("价格文字"), edited("价格背景"),
-                        edited("标题文字"), edited("标题背景")}});
+                       {derived("参数1"), editBox("弹出层"), editBox("大图地址"), editBox("大图链接"), editBox("大图高"),
+                        editBox("小图高"), derived("链接打开"), editBox("价格文字"), editBox("价格背景"),
+                        editBox("标题文字"), editBox("标题背景")}});
     } else {
         plan = concat({kPictures().plan(), kLinks().plan(),
-                       {edited("大图地址"), edited("大图链接"), edited("大图高"), edited("小图高"), derived("链接打开")}});
+                       {editBox("大图地址"), editBox("大图链接"), editBox("大图高"), editBox("小图高"), derived("链接打开")}});
     }
     runPlan(t, w, d, plan);
     return t;
