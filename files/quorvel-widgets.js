@@ -366,9 +366,15 @@
     if (!self.length) {
       return; // nothing to switch
     }
-    // Marks the triggers for the page style: a current trigger whose class
-    // hides it keeps its place (see quorvel-shop.css).
-    self.triggers.forEach(function (trigger) { trigger.setAttribute('data-quorvel-trigger', ''); });
+    // Marks the triggers for the page style: outside a ks-switchable-nav
+    // list a current trigger whose class hides it keeps its place (see
+    // quorvel-shop.css; the items of such lists keep their rule of their own).
+    self.triggers.forEach(function (trigger) {
+      var list = trigger.parentNode;
+      if (!(list && list.classList && list.classList.contains('ks-switchable-nav'))) {
+        trigger.setAttribute('data-quorvel-trigger', '');
+      }
+    });
     var start = Math.floor(number(cfg.activeIndex, 0));
     self.activeIndex = start >= 0 && start < self.length ? start : 0;
 
@@ -879,20 +885,6 @@
 
   // --------------------------------------------------------------- pictures
 
-  // The shop's lazy loader puts the data-ks-lazyload address into src when
-  // the picture comes near the screen; the preview loads them all at once.
-  function loadLazyPictures(root) {
-    var count = 0;
-    toArray(root.querySelectorAll('img[data-ks-lazyload]')).forEach(function (img) {
-      var address = (img.getAttribute('data-ks-lazyload') || '').trim();
-      if (address && img.getAttribute('src') !== address) {
-        img.setAttribute('src', address);
-        count++;
-      }
-    });
-    return count;
-  }
-
   var STAND_IN_ATTR = 'data-quorvel-stand-in';
   var NO_ADDRESS = /^\s*(data:|about:|javascript:|$)/i;
 
@@ -995,14 +987,33 @@
     }
   }
 
-  // Pictures that failed before the script ran.
+  // The shop's lazy loader puts the data-ks-lazyload address into src when
+  // the picture comes near the screen; the preview loads them all at once.
+  function loadLazyPictures(root) {
+    var count = 0;
+    var marked = root.querySelectorAll('img[data-ks-lazyload]');
+    for (var i = 0, n = marked.length; i < n; i++) {
+      var img = marked[i];
+      var address = img.getAttribute('data-ks-lazyload').trim();
+      if (address && img.getAttribute('src') !== address) {
+        img.setAttribute('src', address);
+        count++;
+      }
+    }
+    return count;
+  }
+
+  // Pictures whose failure went unheard (it came before the script ran, or
+  // outside the page) get their stand-ins.
   function standInFailed(root) {
-    toArray(root.getElementsByTagName('img')).forEach(function (img) {
+    var pictures = root.getElementsByTagName('img');
+    for (var i = 0, n = pictures.length; i < n; i++) {
+      var img = pictures[i];
       if (img.complete && img.naturalWidth === 0 && img.naturalHeight === 0 &&
           !/\.svg([?#]|$)/i.test(img.getAttribute('src') || '')) {
         standInPicture(img);
       }
-    });
+    }
   }
 
   var URL_IN_CSS = /url\(\s*(['"]?)(.*?)\1\s*\)/gi;
@@ -1012,18 +1023,15 @@
   // the file name, else of its own size (style, else as laid out).
   function standInBackgrounds(root) {
     var users = {};
-    var count = 0;
-    toArray(root.querySelectorAll('[style*="url(" i]')).forEach(function (el) {
+    // (case-sensitive matching: the case-insensitive form is many times slower)
+    toArray(root.querySelectorAll('[style*="url("], [style*="URL("]')).forEach(function (el) {
       var image = el.style.backgroundImage || '';
       var m;
       URL_IN_CSS.lastIndex = 0;
       while ((m = URL_IN_CSS.exec(image)) !== null) {
         var address = m[2];
         if (NO_ADDRESS.test(address)) { continue; }
-        if (!Object.prototype.hasOwnProperty.call(users, address)) {
-          users[address] = [];
-          count++;
-        }
+        if (!Object.prototype.hasOwnProperty.call(users, address)) { users[address] = []; }
         users[address].push(el);
       }
     });
@@ -1038,7 +1046,6 @@
       };
       probe.src = address;
     });
-    return count;
   }
 
   function standInBackground(el, address) {
@@ -1107,7 +1114,7 @@
 
   function start(root) {
     var began = now();
-    var summary = { started: 0, inert: 0, unknown: 0, flash: 0, lazy: 0, backgrounds: 0, ms: 0 };
+    var summary = { started: 0, inert: 0, unknown: 0, flash: 0, lazy: 0, ms: 0 };
     try {
       root = root || document;
       summary.flash = replaceFlash(root);
@@ -1116,14 +1123,40 @@
       for (var i = 0; i < nodes.length; i++) {
         startWidget(nodes[i], summary);
       }
-      standInFailed(root);
-      summary.backgrounds = standInBackgrounds(root);
     } catch (e) {
       warn('start-up stopped early: ' + (e && e.message));
     }
     summary.ms = now() - began;
     api.last = summary;
+    checkPicturesOnceLoaded(root);
     return summary;
+  }
+
+  // Stand-ins need no hurry: for the page they wait until it has loaded
+  // (every picture has then loaded or failed), which keeps them out of the
+  // widgets' start-up; a part started later is looked at at once.
+  var pageChecked = false;
+
+  function checkPictures(root) {
+    try {
+      standInFailed(root);
+      standInBackgrounds(root);
+    } catch (e) {
+      warn('the picture stand-ins stopped early: ' + (e && e.message));
+    }
+  }
+
+  function checkPicturesOnceLoaded(root) {
+    if (root !== document) {
+      checkPictures(root);
+    } else if (!pageChecked) {
+      pageChecked = true;
+      if (document.readyState === 'complete') {
+        checkPictures(document);
+      } else {
+        window.addEventListener('load', function () { checkPictures(document); });
+      }
+    }
   }
 
   var api = {

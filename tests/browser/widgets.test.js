@@ -455,6 +455,22 @@ describe('pictures', { skip }, () => {
     assert.deepEqual(drawing(unknown.src).label, ['mystery.jpg', '?×?'], 'no size known: the name only');
     const fine = await picture('.qa-loads');
     assert.deepEqual([fine.src, fine.from, fine.natural], ['https://pictures.quorvel.invalid/pics/fine.jpg', null, [120, 60]]);
+    // a picture that failed outside the page (unheard), in a part started later
+    const late = await page.evaluate(() => new Promise((resolve) => {
+      const img = new Image();
+      img.className = 'qa-late';
+      img.onerror = () => {
+        const div = document.createElement('div');
+        div.appendChild(img);
+        document.body.appendChild(div);
+        window.QuorvelWidgets.start(div);
+        resolve(img.getAttribute('data-quorvel-stand-in'));
+      };
+      img.src = 'https://gone.quorvel.invalid/pics/late-64x48.jpg';
+    }));
+    assert.equal(late, 'https://gone.quorvel.invalid/pics/late-64x48.jpg');
+    await until(page, () => document.querySelector('.qa-late').complete);
+    assert.deepEqual((await picture('.qa-late')).natural, [64, 48]);
 
     const background = (sel) => page.locator(sel).evaluate((e) => ({
       image: getComputedStyle(e).backgroundImage, from: e.getAttribute('data-quorvel-stand-in') }));

@@ -29,8 +29,9 @@ export const VIEWPORT = { width: 1920, height: 900 };
 // the epoch) stops the page's clock at that time before the page loads;
 // tests then move time with page.clock.runFor. `refusePictures` (a RegExp):
 // pictures whose address matches fail as on a server that does not exist.
-// Returns the page and what it reported.
-export async function openPage(browser, file, { clock, viewport = VIEWPORT, refusePictures } = {}) {
+// `beforeLoad(page)` runs just before the page is loaded. Returns the page
+// and what it reported.
+export async function openPage(browser, file, { clock, viewport = VIEWPORT, refusePictures, beforeLoad } = {}) {
   const context = await browser.newContext({ viewport, timezoneId: 'Asia/Shanghai', locale: 'zh-CN' });
   const hints = pictureHints(fromGbk(fs.readFileSync(file)));
   await context.route(/^https?:/i, (route) => {
@@ -53,6 +54,7 @@ export async function openPage(browser, file, { clock, viewport = VIEWPORT, refu
     await page.clock.install({ time: clock - 1000 });
     await page.clock.pauseAt(clock);
   }
+  if (beforeLoad) await beforeLoad(page);
   await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
   return { page, context, report };
 }
