@@ -1,7 +1,9 @@
-// "十图宝贝秀" and "二十图宝贝秀": item shows driven by the Carousel widget.
-// The ten-item show slides two pages of five captioned items between arrow
-// pop-ups; the twenty-item show switches one large picture by twenty
-// thumbnails.
+// "十图宝贝秀", "十二图宝贝秀" and "二十图宝贝秀": item shows driven by the
+// marketplace's switchable widgets. The ten-item show slides two pages of
+// five captioned items between arrow pop-ups (Carousel); the twelve-item
+// show switches one large picture by twelve thumbnails under the mouse
+// (Slide); the twenty-item show switches one large picture by twenty
+// thumbnails (Carousel).
 #include "core/choices.hpp"
 #include "core/fill.hpp"
 #include "core/handlers.hpp"
@@ -143,6 +145,112 @@ void wireTen(Window& w) {
     wireOutput(w, buildTen, concat({kTenPictures().boxes(), kTenLinks().boxes(), kTenTitles().boxes(), kTenPrices().boxes()}));
 }
 
+// ---- one large picture and twelve thumbnails ----
+
+// Plain digits: "图片1" is a prefix of "图片10" … "图片12", so the plan fills
+// items 10 to 12 before items 1 to 9.
+const NumberedRows& kTwelvePictures() {
+    static const NumberedRows value{"图片", 12};
+    return value;
+}
+const NumberedRows& kTwelveThumbnails() {
+    static const NumberedRows value{"缩略图", 12};
+    return value;
+}
+const NumberedRows& kTwelveLinks() {
+    static const NumberedRows value{"链接", 12};
+    return value;
+}
+
+FillPlan twoDigitItemsFirst(const NumberedRows& rows) {
+    return concat({NumberedRows{rows.stem, rows.count - 9, rows.suffix, rows.numbering, 10}.plan(),
+                   NumberedRows{rows.stem, 9, rows.suffix, rows.numbering}.plan()});
+}
+
+constexpr const char* kTwelveBlock = R"(<div class="skin-box-bd clear-fix" style="width:950px;height:360px;position:relative;" data-title="签名">
+<div class="slider-promo J_TWidget" data-widget-type="Slide" data-widget-config="{'effect':'动画效果','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','triggerType':'mouse','autoplay':自动轮播,'navCls': 'lst-trigger','contentCls': 'lst-main','activeTriggerCls': 'current'}" style="width:950px;height:360px;">
+<div class="lst-main" style="margin-left:偏移参数1px;top:偏移参数2px;">
+大图
+</div>
+<div class="lst-trigger" style="width:偏移参数4px;height:360px;top:0px;cursor:pointer;偏移参数5">
+小图
+</div>
+</div>
+</div>
+)";
+
+constexpr const char* kTwelvePanel = R"(<div class="ks-switchable-panel-internal3986" style="display:block;"><a href="链接序号" 链接打开><img src="图片序号" height="360" width="470" style="border:0;" /></a></div>)";
+
+constexpr const char* kTwelveTrigger = R"(<div class="ks-switchable-trigger-internal3985当前" style="width:120px;height:120px;float:left;外距"><a href="链接序号" 链接打开><img src="缩略图序号" height="118" width="118" style="margin:1px;border:0;" /></a></div>)";
+
+const ChoiceTable& twelveEffects() {
+    static const ChoiceTable table = effectTable().pick({"垂直滚动", "淡隐淡现"});
+    return table;
+}
+
+std::optional<Template> buildTwelve(Window& w) {
+    // The layout; with neither radio button checked the previous
+    // generation's layout stays (the form's default before the first).
+    std::string& layout = kept(w, "布局");
+    if (w.checked("左中右布局单选框")) layout = "左中右";
+    else if (w.checked("左右布局单选框")) layout = "左右";
+    else if (layout.empty()) layout = "左中右";
+    bool sides = layout == "左中右";
+    Derived d;
+    d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
+    d.set("偏移参数1", sides ? "240" : "0");
+    d.set("偏移参数2", sides ? "-360" : "0");
+    d.set("偏移参数3", sides ? "470" : "0");
+    d.set("偏移参数4", sides ? "950" : "480");
+    d.set("偏移参数5", sides ? "left:0px" : "margin-left:470px");
+
+    Template t(kTwelveBlock);
+    t.fill("签名", kSignature);
+    t.fillPiece("大图", repeatPiece(kTwelvePanel, 12));
+    t.fillPiece("小图", repeatPiece(kTwelveTrigger, 12, [](int n) {
+                    // rows of four: two thumbnails, the picture's width, two more
+                    return ItemWords{{"当前", n == 2 ? " current" : ""},
+                                     {"外距", n % 4 == 3 ? "margin-left:偏移参数3px;" : ""}};
+                }));
+    runPlan(t, w, d,
+            concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
+                     choice("动画效果", "动画效果组合框", twelveEffects(), Unmatched::Previous), derived("链接打开"),
+                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                     editBox("动画时长")},
+                    twoDigitItemsFirst(kTwelvePictures()), twoDigitItemsFirst(kTwelveThumbnails()),
+                    twoDigitItemsFirst(kTwelveLinks()),
+                    {derived("偏移参数1"), derived("偏移参数2"), derived("偏移参数3"), derived("偏移参数4"),
+                     derived("偏移参数5")}}));
+    return t;
+}
+
+Form twelveForm() {
+    Form f("十二图宝贝秀", "十二图宝贝秀（Quorvel）");
+    f.group("图片（470*360px）");
+    kTwelvePictures().declare(f, samplePictures("show-twelve", 12, 470, 360), chineseLabel);
+    f.group("缩略图(118*188px)");
+    kTwelveThumbnails().declare(f, samplePictures("show-twelve-thumb", 12, 118, 118), chineseLabel);
+    f.group("链接");
+    kTwelveLinks().declare(f, {}, chineseLabel);
+    f.group("全局设置");
+    f.radio("左右布局单选框", "左右布局");
+    f.radio("左中右布局单选框", "左中右布局", true).sameRow = true;
+    f.number("刷新间隔编辑框", "刷新间隔", "0.5");
+    f.number("动画时长编辑框", "动画时长", "3");
+    f.combo("切换效果组合框", "切换效果", "弹性效果", easingTable().shownTexts());
+    f.combo("动画效果组合框", "动画效果", "垂直滚动", twelveEffects().shownTexts());
+    f.group("其它设置");
+    f.combo("自动轮播组合框", "自动轮播", "是", autoplayTable().shownTexts());
+    f.combo("链接打开组合框", "链接打开", "新窗口", {"新窗口", "当前页"});
+    f.outputButtons();
+    return f;
+}
+
+void wireTwelve(Window& w) {
+    loadSettingsOnCreate(w);
+    wireOutput(w, buildTwelve, concat({kTwelvePictures().boxes(), kTwelveLinks().boxes(), kTwelveThumbnails().boxes()}));
+}
+
 // ---- one large picture and twenty thumbnails ----
 
 const NumberedRows& kTwentyPictures() {
@@ -261,6 +369,7 @@ void wireTwenty(Window& w) {
 }  // namespace
 
 WindowDef tenItemShowWindow() { return {tenForm(), "shows", wireTen}; }
+WindowDef twelveItemShowWindow() { return {twelveForm(), "shows", wireTwelve}; }
 WindowDef twentyItemShowWindow() { return {twentyForm(), "shows", wireTwenty}; }
 
 }  // namespace qv

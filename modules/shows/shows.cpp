@@ -11,6 +11,7 @@ void registerShowWindows(Registry& registry) {
     registry.add(allRoundActivityWindow());
     registry.add(rankingWindow());
     registry.add(tenItemShowWindow());
+    registry.add(twelveItemShowWindow());
     registry.add(twentyItemShowWindow());
     registry.add(outfitShowWindow());
 }

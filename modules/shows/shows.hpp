@@ -13,6 +13,7 @@ WindowDef sixItemActivityWindow();      // "六图活动模块"
 WindowDef allRoundActivityWindow();     // "全能活动模块"
 WindowDef rankingWindow();              // "八图热销排行"
 WindowDef tenItemShowWindow();          // "十图宝贝秀"
+WindowDef twelveItemShowWindow();       // "十二图宝贝秀"
 WindowDef twentyItemShowWindow();       // "二十图宝贝秀"
 WindowDef outfitShowWindow();           // "衣服搭配秀"
 

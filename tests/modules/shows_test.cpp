@@ -576,6 +576,127 @@ TEST(ItemShows, TenItemIgnoredWidthAndLinkTarget) {
     EXPECT_EQ(w.control("动画效果组合框").items, (std::vector<std::string>{"水平滚动", "垂直滚动", "淡隐淡现"}));
 }
 
+// Values that show a prefix fault: had "链接1" been filled before "链接10",
+// item 10 would read "L1x0", not "L10x".
+std::string twelveValue(const char* stem, int n) { return stem + std::to_string(n) + "x"; }
+
+TEST(ItemShows, TwelveItemsEachInTheirOwnPlace) {
+    TempProgram temp(false);
+    Window& w = temp.open("十二图宝贝秀");
+    Actions typed;
+    for (int n = 1; n <= 12; ++n) {
+        std::string d = std::to_string(n);
+        typed.insert(typed.end(), {{"图片" + d + "编辑框", twelveValue("P", n)},
+                                   {"缩略图" + d + "编辑框", twelveValue("S", n)},
+                                   {"链接" + d + "编辑框", twelveValue("L", n)}});
+    }
+    typed.push_back({"链接2编辑框", "链接1 偏移参数1"});  // later words, typed: they come out as typed
+    std::string code = generate(w, typed);
+    EXPECT_EQ(htmlParseErrors(code), 0) << code;
+    Document doc(code);
+    auto panels = byClass(doc.body(), "ks-switchable-panel-internal3986");
+    auto triggers = byClass(doc.body(), "ks-switchable-trigger-internal3985");
+    ASSERT_EQ(panels.size(), 12u);
+    ASSERT_EQ(triggers.size(), 12u);
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        std::string link = n == 2 ? "链接1 偏移参数1" : twelveValue("L", n);
+        const GumboNode* panelLink = first(byTag(panels[n - 1], GUMBO_TAG_A));
+        const GumboNode* triggerLink = first(byTag(triggers[n - 1], GUMBO_TAG_A));
+        EXPECT_EQ(attr(panelLink, "href"), link);
+        EXPECT_EQ(attr(triggerLink, "href"), link);
+        EXPECT_EQ(attr(panelLink, "target"), "_blank");
+        EXPECT_EQ(attr(triggerLink, "target"), "_blank");
+        EXPECT_EQ(attr(first(byTag(panels[n - 1], GUMBO_TAG_IMG)), "src"), twelveValue("P", n));
+        EXPECT_EQ(attr(first(byTag(triggers[n - 1], GUMBO_TAG_IMG)), "src"), twelveValue("S", n));
+        EXPECT_EQ(hasClass(triggers[n - 1], "current"), n == 2);
+    }
+    // item 10's link stands in its panel and its thumbnail, and nowhere else
+    size_t tens = 0;
+    for (size_t at = code.find("L10x"); at != std::string::npos; at = code.find("L10x", at + 1)) ++tens;
+    EXPECT_EQ(tens, 2u);
+    EXPECT_EQ(code.find("L1x0"), std::string::npos);
+}
+
+TEST(ItemShows, TwelveItemLayouts) {
+    struct Case {
+        Actions typed;
+        std::string mainLeft, mainTop, triggerWidth, triggerPlace, thumbnailGap;
+    } cases[] = {
+        {{}, "240px", "-360px", "950px", "left", "470px"},
+        {{{"左右布局单选框", "真"}}, "0px", "0px", "480px", "margin-left", "0px"},
+        {{{"左右布局单选框", "真"}, {"左中右布局单选框", "真"}}, "240px", "-360px", "950px", "left", "470px"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        Window& w = temp.open("十二图宝贝秀");
+        Document doc(generate(w, c.typed));
+        Css main = css(attr(first(byClass(doc.body(), "lst-main")), "style"));
+        EXPECT_EQ(main["margin-left"], c.mainLeft);
+        EXPECT_EQ(main["top"], c.mainTop);
+        Css nav = css(attr(first(byClass(doc.body(), "lst-trigger")), "style"));
+        EXPECT_EQ(nav["width"], c.triggerWidth);
+        EXPECT_EQ(nav["height"], "360px");
+        EXPECT_EQ(nav[c.triggerPlace], c.triggerPlace == "left" ? "0px" : "470px");
+        auto triggers = byClass(doc.body(), "ks-switchable-trigger-internal3985");
+        ASSERT_EQ(triggers.size(), 12u);
+        for (int n = 1; n <= 12; ++n) {
+            Css style = css(attr(triggers[n - 1], "style"));
+            EXPECT_EQ(style["float"], "left");
+            EXPECT_EQ(style["margin-left"], n % 4 == 3 ? c.thumbnailGap : "") << n;
+        }
+    }
+    // with neither radio button checked the layout of the previous generation stays
+    TempProgram temp(false);
+    Window& w = temp.open("十二图宝贝秀");
+    generate(w, {{"左右布局单选框", "真"}});
+    w.setChecked("左右布局单选框", false);
+    Document doc(generate(w));
+    EXPECT_EQ(css(attr(first(byClass(doc.body(), "lst-trigger")), "style"))["width"], "480px");
+}
+
+TEST(ItemShows, TwelveItemSlideChoicesAndLinkTarget) {
+    TempProgram temp(false);
+    Window& w = temp.open("十二图宝贝秀");
+    EXPECT_EQ(w.control("动画效果组合框").items, (std::vector<std::string>{"垂直滚动", "淡隐淡现"}));
+    struct Case {
+        Actions typed;
+        std::string config;
+    } cases[] = {
+        {{}, "{'effect':'scrolly','easing':'easeBothStrong','duration':0.5,'interval':'3','triggerType':'mouse',"
+             "'autoplay':true,'navCls': 'lst-trigger','contentCls': 'lst-main','activeTriggerCls': 'current'}"},
+        {{{"动画效果组合框", "淡隐淡现"}, {"自动轮播组合框", "否"}, {"刷新间隔编辑框", "1"}, {"动画时长编辑框", "5"}},
+         "{'effect':'fade','easing':'easeBothStrong','duration':1,'interval':'5','triggerType':'mouse',"
+         "'autoplay':false,'navCls': 'lst-trigger','contentCls': 'lst-main','activeTriggerCls': 'current'}"},
+        // texts that match no row keep the previous generation's values
+        {{{"动画效果组合框", "水平滚动"}, {"自动轮播组合框", "偶尔"}, {"链接打开组合框", "当前页"}},
+         "{'effect':'fade','easing':'easeBothStrong','duration':1,'interval':'5','triggerType':'mouse',"
+         "'autoplay':false,'navCls': 'lst-trigger','contentCls': 'lst-main','activeTriggerCls': 'current'}"},
+    };
+    std::string code;
+    for (const auto& c : cases) {
+        code = generate(w, c.typed);
+        Document doc(code);
+        auto slides = byWidget(doc.body(), "Slide");
+        ASSERT_EQ(slides.size(), 1u);
+        EXPECT_TRUE(hasClass(slides[0], "J_TWidget"));
+        EXPECT_EQ(attr(slides[0], "data-widget-config"), c.config);
+        EXPECT_EQ(attr(children(doc.body()).at(0), "data-title"), "本代码由Quorvel·特效代码生成器自动生成");
+    }
+    // the last case chose "当前页": no anchor keeps a target
+    Document doc(code);
+    auto anchors = byTag(doc.body(), GUMBO_TAG_A);
+    ASSERT_EQ(anchors.size(), 24u);
+    for (const GumboNode* a : anchors) EXPECT_EQ(attr(a, "target"), "");
+    EXPECT_EQ(code.find("链接打开"), std::string::npos);
+
+    w.userClick("清空地址栏");
+    for (int n = 1; n <= 12; ++n) {
+        for (const char* stem : {"图片", "缩略图", "链接"}) EXPECT_EQ(w.text(stem + std::to_string(n) + "编辑框"), "");
+    }
+    EXPECT_EQ(w.text("刷新间隔编辑框"), "1");
+}
+
 TEST(ItemShows, TwentyItemsEachInTheirOwnPlace) {
     TempProgram temp(false);
     Window& w = temp.open("二十图宝贝秀");
