@@ -683,7 +683,16 @@
       on(trigger, 'mouseleave', function () { self.leave(); });
     });
     on(el, 'mouseenter', function () { self.cancelHide(); });
-    on(el, 'mouseleave', function () { self.leave(); });
+    // A layer inside its trigger (the arrows of a carousel) stays while the
+    // mouse moves from it onto the rest of the trigger: it goes once the
+    // mouse has left both.
+    on(el, 'mouseleave', function (event) {
+      var to = event.relatedTarget;
+      for (var i = 0; to && i < self.triggers.length; i++) {
+        if (self.triggers[i].contains(to)) { return; }
+      }
+      self.leave();
+    });
   }
 
   Popup.prototype.cancelHide = function () {

@@ -168,7 +168,7 @@ FillPlan twoDigitItemsFirst(const NumberedRows& rows) {
 }
 
 constexpr const char* kTwelveBlock = R"(<div class="skin-box-bd clear-fix" style="width:950px;height:360px;position:relative;" data-title="签名">
-<div class="slider-promo J_TWidget" data-widget-type="Slide" data-widget-config="{'effect':'动画效果','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','triggerType':'mouse','autoplay':自动轮播,'navCls': 'lst-trigger','contentCls': 'lst-main','activeTriggerCls': 'current'}" style="width:950px;height:360px;">
+<div class="slider-promo J_TWidget" data-widget-type="Slide" data-widget-config="{'effect':'动画效果','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','triggerType':'mouse','autoplay':自动轮播,'navCls': 'lst-trigger','contentCls': 'lst-main','activeTriggerCls': 'current'}" style="width:950px;height:360px;overflow:hidden;">
 <div class="lst-main" style="margin-left:偏移参数1px;top:偏移参数2px;">
 大图
 </div>
@@ -179,9 +179,9 @@ constexpr const char* kTwelveBlock = R"(<div class="skin-box-bd clear-fix" style
 </div>
 )";
 
-constexpr const char* kTwelvePanel = R"(<div class="ks-switchable-panel-internal3986" style="display:block;"><a href="链接序号" 链接打开><img src="图片序号" height="360" width="470" style="border:0;" /></a></div>)";
+constexpr const char* kTwelvePanel = R"(<div class="ks-switchable-panel-internal3986" style="display:block;"><a href="链接序号" 链接打开><img src="图片序号" height="360" width="470" style="display:block;border:0;" /></a></div>)";
 
-constexpr const char* kTwelveTrigger = R"(<div class="ks-switchable-trigger-internal3985当前" style="width:120px;height:120px;float:left;外距"><a href="链接序号" 链接打开><img src="缩略图序号" height="118" width="118" style="margin:1px;border:0;" /></a></div>)";
+constexpr const char* kTwelveTrigger = R"(<div class="ks-switchable-trigger-internal3985当前" style="width:120px;height:120px;float:left;外距"><a href="链接序号" 链接打开><img src="缩略图序号" height="118" width="118" style="display:block;margin:1px;border:0;" /></a></div>)";
 
 const ChoiceTable& twelveEffects() {
     static const ChoiceTable table = effectTable().pick({"垂直滚动", "淡隐淡现"});

@@ -314,6 +314,27 @@ describe('Popup', { skip }, () => {
     await page.locator('.qa-node').dispatchEvent('click');
     assert.equal((await pop.evaluate(seenBox)).shown, false);
   });
+
+  test('a layer inside its trigger stays while the mouse moves from it onto the trigger, goes once it leaves both', async () => {
+    const { page } = await open('<div class="qa-host" style="position:relative;margin:40px 0 0 100px;width:300px;height:100px;background:#ddd;">'
+      + '<div class="J_TWidget qa-arrow" data-widget-type="Popup" style="display:none;width:40px;height:40px;background:#333;"'
+      + " data-widget-config=\"{'trigger':'.qa-host','align':{'node':'.qa-host','points':['cc','cc'],'offset':[-120,0]}}\"></div></div>");
+    const arrow = page.locator('.qa-arrow');
+    const host = await page.locator('.qa-host').evaluate(seenBox);
+    await mouseTo(page, host.cx, host.cy);
+    await page.clock.runFor(150);
+    const b = await arrow.evaluate(seenBox);
+    assert.ok(b.shown && b.onTop, 'shown over its trigger');
+    await mouseTo(page, b.cx, b.cy);
+    await page.clock.runFor(150);
+    await mouseTo(page, host.cx + 60, host.cy);
+    await page.clock.runFor(300);
+    assert.equal((await arrow.evaluate(seenBox)).shown, true, 'stays while the mouse is on the trigger');
+    await mouseTo(page, b.cx, b.cy);
+    await mouseTo(page, host.left - 50, host.cy);
+    await page.clock.runFor(300);
+    assert.equal((await arrow.evaluate(seenBox)).shown, false, 'goes once the mouse has left both');
+  });
 });
 
 describe('switchable out of sight', { skip }, () => {

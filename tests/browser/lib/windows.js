@@ -52,17 +52,20 @@ export const WINDOWS = {
   全屏触控换图: { checks: ['fullWidth'] },
   // show family: picture blocks, notice bars, activity modules, ranking, item shows
   七图宝贝推荐: { checks: [] },
-  七图高级展示: { checks: [] },
+  七图高级展示: { checks: ['itemOverlays'] },
   三栏活动导行: { checks: [] },
   四栏活动导航: { checks: [] },
   六图活动模块: { checks: [] },
   全能活动模块: { checks: [] },
-  // the ranking, the twenty-item and the outfit show use their own content
-  // and nav classes: the carousel check once it reads them from the config
-  八图热销排行: { checks: [] },
-  十图宝贝秀: { checks: ['popupArrows'] },
-  二十图宝贝秀: { checks: [] },
-  衣服搭配秀: { checks: [] },
+  // the ranking and the item shows: the carousel check reads their own
+  // classes from the config; the twelve-item Slide, the ten-item arrows, the
+  // outfit's nested pair and the seven-picture overlays have checks of their
+  // own (lib/checks-shows.js)
+  八图热销排行: { checks: ['carousel'] },
+  十图宝贝秀: { checks: ['carousel', 'popupArrows', 'arrowsWhileOverTheShow'] },
+  十二图宝贝秀: { checks: ['twelveItemSlide'] },
+  二十图宝贝秀: { checks: ['carousel'] },
+  衣服搭配秀: { checks: ['nestedCarousels'] },
   // hover effects and card trays: the generic checks only, so far
   宝贝放大镜: { checks: [] },
   四图手风琴: { checks: [] },
