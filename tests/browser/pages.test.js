@@ -89,4 +89,21 @@ describe('pages in the browser', { skip }, () => {
       }
     });
   }
+
+  for (const [kind, page] of Object.entries(PAGES).filter(([, p]) => p.column)) {
+    test(`${kind}: a module floated whole keeps its place; the next module follows below it`, async () => {
+      const file = writePreview(dir, kind, '<div style="float:left;width:950px;height:320px;background:#c33;"></div>');
+      const { page: p, context } = await openPage(browser, file);
+      try {
+        const below = await p.evaluate(() => {
+          const module = document.querySelector('.qv-custom').getBoundingClientRect();
+          const next = document.querySelector('.qv-custom + .qv-module').getBoundingClientRect();
+          return [module.height, next.top - module.top];
+        });
+        assert.deepEqual(below, [320, 320 + 10]);
+      } finally {
+        await context.close();
+      }
+    });
+  }
 });
