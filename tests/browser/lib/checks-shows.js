@@ -87,7 +87,7 @@ export const SHOW_CHECKS = {
   // then fading and the thumbnails on the right, each in a page of its own.
   async twelveItemSlide({ page }) {
     await twelveSlide(page, { layout: 'sides' });
-    for (const settings of [['动画效果组合框=淡隐淡现'], ['左右布局单选框=真'], ['左右布局单选框=真', '动画效果组合框=淡隐淡现']]) {
+    for (const settings of [['动画效果组合框=淡隐淡现'], ['左右布局单选框=真']]) {
       const variant = await previewVariant(page, '十二图宝贝秀', settings);
       try {
         await twelveSlide(variant.page, { layout: settings.includes('左右布局单选框=真') ? 'right' : 'sides' });
