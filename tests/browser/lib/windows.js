@@ -32,24 +32,23 @@ export const WINDOWS = {
   },
   // The fixed carousels: left-side thumbnails, item showcases, the 950 px
   // combinations. Their carousels name their own content and navigation
-  // classes and some have no arrows, so they take the carousel check once it
-  // reads those from the widget config; Slide, Popup and Tabs have no check
-  // of their own yet.
-  左侧导行轮播: { checks: ['fullWidth'] },
-  全屏图片宝贝轮播: { checks: ['fullWidth'] },
-  宝贝展示轮播: { checks: [] },
-  方块导行轮播: { checks: [] },
-  轮播触控组合: { checks: [] },
-  五图轮播展示对比: { checks: [] },
+  // classes; the item showcase has two, each checked on a fresh page.
+  左侧导行轮播: { checks: ['fullWidth', 'carousel'] },
+  全屏图片宝贝轮播: { checks: ['fullWidth', 'carousel'] },
+  宝贝展示轮播: { checks: ['lazyPictures', 'carousels'] },
+  方块导行轮播: { checks: ['carousel'] },
+  轮播触控组合: { checks: ['carousel', 'hoverOverlay'] },
+  五图轮播展示对比: { checks: ['lazyPictures', 'titleSlides', 'stillWidgets'] },
   // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
-  // (the countdowns are above). The seven-picture strip is seven pictures
-  // wide, 1820 px with its defaults: centred on the column, not the page's width.
-  十图全屏跑马灯: { checks: [] },
-  全屏跑马灯: { checks: [] },
-  立体电视墙: { checks: ['fullWidth'] },
-  八图交错联动: { checks: ['fullWidth'] },
-  五图宝贝展台: { checks: [] },
-  全屏触控换图: { checks: ['fullWidth'] },
+  // (the countdowns are above). The strips and the showcase are pulled left
+  // of the column rather than wrapped; the seven-picture strip is 1820 px
+  // wide with its defaults.
+  十图全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
+  全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
+  立体电视墙: { checks: ['fullWidth', 'linkedCarousels'] },
+  八图交错联动: { checks: ['fullWidth', 'linkedCarousels'] },
+  五图宝贝展台: { checks: ['fullWidth', 'stillWidgets', 'hoverOverlay'] },
+  全屏触控换图: { checks: ['fullWidth', 'hoverOverlay'] },
   // show family: picture blocks, notice bars, activity modules, ranking, item shows
   七图宝贝推荐: { checks: [] },
   七图高级展示: { checks: [] },
