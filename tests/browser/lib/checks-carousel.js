@@ -306,4 +306,41 @@ export const CAROUSEL_CHECKS = {
     await page.clock.runFor(2 * longest);
     assert.deepEqual(await look(), before, 'nothing moved');
   },
+
+  // One row of squares whose current one is marked with the class hidden
+  // (over a list whose own background draws the "current" squares): as
+  // each square is pointed at in turn, every square keeps its place, the
+  // current one is not seen and the list behind it shows there, the others
+  // are seen.
+  async hiddenCurrentTrigger({ page }) {
+    const widgets = await widgetsOf(page.locator(SWITCHABLE));
+    const w = widgets.find((x) => classNames(x.cfg.activeTriggerCls).split(' ').includes('hidden'));
+    assert.ok(w, 'a widget marking its current trigger hidden');
+    const squares = () => w.el.evaluate((el, cls) => {
+      const nav = el.getElementsByClassName(cls)[0];
+      return [...nav.children].map((t) => {
+        const r = t.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return {
+          box: [r.left, r.top, r.width, r.height].join(' '),
+          x: r.left + r.width / 2,
+          y: r.top + r.height / 2,
+          seen: !!hit && t.contains(hit),
+          list: hit === nav,
+        };
+      });
+    }, w.nav);
+    const start = await squares();
+    assert.ok(start.length >= 2 && start.every((q) => !q.box.endsWith(' 0')), 'squares laid out');
+    for (const n of [...start.keys()].reverse()) {
+      await page.mouse.move(start[n].x, start[n].y, { steps: 2 });
+      await page.clock.runFor(200 + w.duration + 300);
+      const now = await squares();
+      assert.deepEqual(now.map((q) => q.box), start.map((q) => q.box), `square ${n + 1} current: every square in its place`);
+      now.forEach((q, k) => {
+        assert.equal(q.seen, k !== n, `square ${n + 1} current: square ${k + 1} ${k === n ? 'unseen' : 'seen'}`);
+        if (k === n) assert.ok(q.list, `square ${n + 1} current: the list behind it shows`);
+      });
+    }
+  },
 };

@@ -36,7 +36,7 @@ export const WINDOWS = {
   左侧导行轮播: { checks: ['fullWidth', 'carousel'] },
   全屏图片宝贝轮播: { checks: ['fullWidth', 'carousel'] },
   宝贝展示轮播: { checks: ['lazyPictures', 'carousels'] },
-  方块导行轮播: { checks: ['carousel'] },
+  方块导行轮播: { checks: ['carousel', 'hiddenCurrentTrigger'] },
   轮播触控组合: { checks: ['carousel', 'hoverOverlay'] },
   五图轮播展示对比: { checks: ['lazyPictures', 'titleSlides', 'stillWidgets'] },
   // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
