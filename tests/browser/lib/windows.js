@@ -9,6 +9,8 @@ import { preview, generate, runWindow } from './cli.js';
 // Carousel (else its first Slide) through the classes its config names
 // (contentCls, navCls, prevBtnCls, nextBtnCls) and skip what it lacks.
 // `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
+// `variants`: the window again with settings other than its defaults
+// (NAME=VALUE, as quorvel-cli takes them), each with its own checks.
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
@@ -36,14 +38,23 @@ export const WINDOWS = {
   左侧导行轮播: { checks: ['fullWidth', 'carousel'] },
   全屏图片宝贝轮播: { checks: ['fullWidth', 'carousel'] },
   宝贝展示轮播: { checks: ['lazyPictures', 'carousels'] },
-  方块导行轮播: { checks: ['carousel', 'hiddenCurrentTrigger'] },
+  方块导行轮播: {
+    checks: ['carousel', 'hiddenCurrentTrigger'],
+    variants: [
+      { settings: ['动画效果组合框=普通效果'], checks: ['carousel', 'hiddenCurrentTrigger'] },
+      { settings: ['动画效果组合框=水平滚动'], checks: ['carousel'] },
+    ],
+  },
   轮播触控组合: { checks: ['carousel', 'hoverOverlay'] },
-  五图轮播展示对比: { checks: ['lazyPictures', 'titleSlides', 'stillWidgets'] },
+  五图轮播展示对比: {
+    checks: ['lazyPictures', 'titleSlides', 'stillWidgets'],
+    variants: [{ settings: ['停留时间编辑框=5'], checks: ['titleSlides'] }],
+  },
   // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
   // (the countdowns are above). The strips and the showcase are pulled left
   // of the column rather than wrapped; the seven-picture strip is 1820 px
   // wide with its defaults.
-  十图全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
+  十图全屏跑马灯: { checks: ['fullWidth', 'marquee'], variants: [{ settings: ['单选框4=真'], checks: ['fullWidth', 'marquee'] }] },
   全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
   立体电视墙: { checks: ['fullWidth', 'linkedCarousels'] },
   八图交错联动: { checks: ['fullWidth', 'linkedCarousels'] },
@@ -88,7 +99,8 @@ function refused(error, button) {
 // The preview pages of a window, [{ label, kind, file }], written into
 // dir/files: its own preview; for a window without one, its generated code
 // put into the shop page; none for a window that shows no code.
-export function previewPages(caption, dir) {
+// `settings`: NAME=VALUE changes to the window's defaults.
+export function previewPages(caption, dir, settings = []) {
   const entry = WINDOWS[caption] || {};
   if (entry.pages) {
     const code = readFixture(entry.code);
@@ -99,14 +111,14 @@ export function previewPages(caption, dir) {
   }
   if (!entry.wrap) {
     try {
-      return [{ label: '预览', kind: 'shop', file: preview(caption, dir) }];
+      return [{ label: '预览', kind: 'shop', file: preview(caption, dir, settings) }];
     } catch (e) {
       if (!refused(e, '预览')) throw e;
     }
   }
   let code;
   try {
-    code = generate(caption);
+    code = generate(caption, settings);
   } catch (e) {
     if (refused(e, '生成并复制')) return [];
     throw e;
