@@ -56,8 +56,11 @@ export const WINDOWS = {
   // wide with its defaults.
   十图全屏跑马灯: { checks: ['fullWidth', 'marquee'], variants: [{ settings: ['单选框4=真'], checks: ['fullWidth', 'marquee'] }] },
   全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
-  立体电视墙: { checks: ['fullWidth', 'linkedCarousels'] },
-  八图交错联动: { checks: ['fullWidth', 'linkedCarousels'] },
+  立体电视墙: { checks: ['fullWidth', 'linkedCarousels', 'hoverOverlay'] },
+  八图交错联动: {
+    checks: ['fullWidth', 'linkedCarousels'],
+    variants: [{ settings: ['背景图宽编辑框=1921'], checks: ['fullWidth', 'linkedCarousels'] }],
+  },
   五图宝贝展台: { checks: ['fullWidth', 'stillWidgets', 'hoverOverlay'] },
   全屏触控换图: { checks: ['fullWidth', 'hoverOverlay'] },
   // show family: picture blocks, notice bars, activity modules, ranking, item shows
