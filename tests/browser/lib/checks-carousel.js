@@ -198,7 +198,7 @@ export const CAROUSEL_CHECKS = {
     const strip = () => w.el.evaluate((el, cls) => {
       const content = el.getElementsByClassName(cls)[0];
       const first = content.children[0].getBoundingClientRect();
-      return { left: content.getBoundingClientRect().left, picture: first.width, shown: content.children.length };
+      return { left: content.getBoundingClientRect().left, picture: first.width };
     }, w.content);
     const before = await strip();
     assert.ok(before.picture > 0, 'pictures laid out');
@@ -243,7 +243,7 @@ export const CAROUSEL_CHECKS = {
         b.dataset.checkButton = String(found.indexOf(b));
         return found.indexOf(b);
       }));
-      return { count: found.length, roles };
+      return { roles };
     }, carousels.map((w) => ({ prev: w.prev, next: w.next })));
     const first = buttons.roles[0];
     assert.ok(first[0] >= 0 && first[1] >= 0, 'the outer carousel has both buttons');
