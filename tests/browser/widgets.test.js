@@ -250,6 +250,35 @@ describe('switchable family', { skip }, () => {
   });
 });
 
+describe('carousels working together', { skip }, () => {
+  test('nested carousels stepped by one pair of buttons: each from its own start page, one reversed by swapped classes', async () => {
+    const { page, report } = await open(readFixture('linked-carousels.html'));
+    const middle = page.locator('.qa-linked [data-widget-type="Carousel"]').first();
+    assert.equal(await middle.locator('.qa-b-nav li').count(), 4, 'its navigation sits in its first panel');
+    // start pages (the middle on its third), autoplay, then next, next, previous
+    await CHECKS.linkedCarousels({ page });
+    assert.deepEqual(await page.locator('[data-widget-type="Carousel"]').evaluateAll((els) => els.map((e, k) => {
+      const content = e.getElementsByClassName(['qa-a', 'qa-b', 'qa-c'][k])[0];
+      return [...content.children].findIndex((p) => {
+        const r = p.getBoundingClientRect();
+        const box = content.parentElement.getBoundingClientRect();
+        return getComputedStyle(p).display !== 'none' && Math.abs(r.top - box.top) < 1 && Math.abs(r.left - box.left) < 1;
+      });
+    })), [2, 0, 0], 'one step on from the start, then next, next and previous: outer 1+2-1, middle 3+2-1 wrapped, inner 1-2+1 wrapped');
+    assert.deepEqual(report.warnings, []);
+    assert.deepEqual(report.errors, []);
+  });
+
+  test('a Tabs with no content and a Carousel of one panel without navigation stay still, without a warning', async () => {
+    const { page, report } = await open(readFixture('nothing-to-switch.html'));
+    assert.deepEqual(await page.locator('.J_TWidget').evaluateAll((els) => els.map((e) => e.getAttribute('data-quorvel-widget'))), ['on', 'on']);
+    await CHECKS.stillWidgets({ page });
+    assert.ok((await page.locator('.qa-one li').evaluate(seenBox)).onTop, 'the one panel is seen');
+    assert.deepEqual(report.warnings, []);
+    assert.deepEqual(report.errors, []);
+  });
+});
+
 describe('Popup', { skip }, () => {
   const NODE = '<div class="qa-node" style="position:relative;margin:40px 0 0 100px;width:200px;height:100px;background:#ddd;"></div>';
   // how generated layers start hidden: by display, by the class "hidden",

@@ -29,10 +29,15 @@ else describe('generator windows through quorvel-cli', () => {
     for (const w of windows) assert.ok(w.caption && w.title, JSON.stringify(w));
   });
 
-  for (const { caption } of windows) {
+  const runs = windows.flatMap(({ caption }) => {
     const entry = WINDOWS[caption] || { checks: [] };
-    test(`${caption}: ${['loads', ...entry.checks].join(', ')}`, async (t) => {
-      const pages = previewPages(caption, dir);
+    return [{ caption, entry, settings: [] },
+      ...(entry.variants || []).map((v) => ({ caption, entry: { ...entry, ...v }, settings: v.settings }))];
+  });
+  for (const { caption, entry, settings } of runs) {
+    const name = settings.length ? `${caption} with ${settings.join(' ')}` : caption;
+    test(`${name}: ${['loads', ...entry.checks].join(', ')}`, async (t) => {
+      const pages = previewPages(caption, dir, settings);
       if (!pages.length) {
         t.skip('the window shows no code to preview');
         return;

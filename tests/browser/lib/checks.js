@@ -2,9 +2,10 @@
 // preview page as a shopper would look at it. A check gets { page, html }
 // and, for the widget checks, may be given the widget to look at.
 import assert from 'node:assert/strict';
-import { fullWidthBox, shownPanels, seenBox, countdownState, uncoveredTrigger } from './inspect.js';
+import { fullWidthBox, pulledLeftBox, shownPanels, seenBox, countdownState, uncoveredTrigger } from './inspect.js';
 import { meanDifference } from './png.js';
 import { SHOW_CHECKS } from './checks-shows.js';
+import { CAROUSEL_CHECKS } from './checks-carousel.js';
 
 // A data-widget-config as the shop reads it: quotes swapped, then JSON.
 export function widgetConfig(text) {
@@ -13,7 +14,7 @@ export function widgetConfig(text) {
 
 // A class option as the widget script reads it ('.hidden' is the class
 // hidden; several classes may be given), as a getElementsByClassName text.
-function classNames(value) {
+export function classNames(value) {
   return String(value ?? '').replace(/\./g, ' ').split(/\s+/).filter(Boolean).join(' ');
 }
 
@@ -59,9 +60,19 @@ async function switchableParts(widget) {
 }
 
 export const CHECKS = {
+  // The wrapper spanning the page, centred; else a block as wide as it
+  // likes pulled left of the 950-pixel column by (width - 950) / 2, so it
+  // is centred on the column. Either way nothing scrolls sideways.
   async fullWidth({ page }) {
     const box = await page.evaluate(fullWidthBox);
-    assert.ok(box, 'a full-width wrapper');
+    if (!box || box.width < 1920) {
+      const pulled = await page.evaluate(pulledLeftBox);
+      assert.ok(pulled, `a full-width wrapper or a block pulled left of the column${box ? ` (the wrapper is ${box.width} wide)` : ''}`);
+      assert.ok(Math.abs(pulled.column - pulled.left - (pulled.width - 950) / 2) <= 1,
+        `pulled left by (${pulled.width} - 950) / 2: ${pulled.column - pulled.left}`);
+      assert.equal(pulled.scrollWidth, pulled.page, 'no sideways scrolling');
+      return;
+    }
     assert.ok(box.width >= 1920, `spans the page: ${box.width}`);
     assert.ok(Math.abs(box.left + box.width / 2 - box.page / 2) <= 1, `centred: left ${box.left}`);
     assert.equal(box.scrollWidth, box.page, 'no sideways scrolling');
@@ -201,4 +212,5 @@ export const CHECKS = {
   },
 
   ...SHOW_CHECKS,
+  ...CAROUSEL_CHECKS,
 };

@@ -97,3 +97,26 @@ export function uncoveredTrigger(widget, at) {
     .find((el) => !el.contains(navs[0]));
   return !!hit && navs[1].contains(hit);
 }
+
+// A full-width block placed without the wrapper: the outermost block inside
+// the module column (`.qv-custom`) that is wider than the column and starts
+// left of it (breadth first, so what it holds does not count), with the
+// column's left edge and the page's width.
+export function pulledLeftBox() {
+  const column = document.querySelector('.qv-custom');
+  if (!column) return null;
+  const col = column.getBoundingClientRect();
+  let found = null;
+  let level = [...column.children];
+  for (let depth = 0; depth < 8 && level.length && !found; depth++) {
+    found = level.find((el) => {
+      const r = el.getBoundingClientRect();
+      return r.width > col.width + 1 && r.left < col.left - 1;
+    }) || null;
+    level = level.flatMap((el) => [...el.children]);
+  }
+  if (!found) return null;
+  const r = found.getBoundingClientRect();
+  return { left: r.left, width: r.width, column: col.left, columnWidth: col.width,
+    page: document.documentElement.clientWidth, scrollWidth: document.documentElement.scrollWidth };
+}

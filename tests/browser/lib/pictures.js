@@ -17,10 +17,17 @@ function attr(tag, name) {
   return m ? m[1] : '';
 }
 
-// Reads <img> tags: their own width and height, and whether they sit in a
-// prev / next arrow. A picture used at several sizes (a slide and its
-// thumbnail) is drawn at the largest. A lazily loaded picture is known by
-// its data-ks-lazyload address.
+// A length in pixels from a tag's inline style ("width:630px"), else 0.
+function styleLength(tag, name) {
+  const style = /\bstyle\s*=\s*"([^"]*)"/i.exec(tag);
+  const m = style && new RegExp(`(?:^|;)\\s*${name}\\s*:\\s*(\\d+)(?:px)?\\s*(?:;|$)`, 'i').exec(style[1]);
+  return m ? Number(m[1]) : 0;
+}
+
+// Reads <img> tags: their own width and height (attributes, else inline
+// style), and whether they sit in a prev / next arrow. A picture used at
+// several sizes (a slide and its thumbnail) is drawn at the largest. A
+// lazily loaded picture is known by its data-ks-lazyload address.
 export function pictureHints(html) {
   const hints = new Map();
   const re = /<img\b[^>]*>/gi;
@@ -33,8 +40,8 @@ export function pictureHints(html) {
     const arrow = /class="[^"]*\bprev\b[^"]*"[^<]*$/.test(before) ? 'left'
       : /class="[^"]*\bnext\b[^"]*"[^<]*$/.test(before) ? 'right' : null;
     const hint = {
-      width: parseInt(attr(tag, 'width'), 10) || null,
-      height: parseInt(attr(tag, 'height'), 10) || null,
+      width: parseInt(attr(tag, 'width'), 10) || styleLength(tag, 'width') || null,
+      height: parseInt(attr(tag, 'height'), 10) || styleLength(tag, 'height') || null,
       arrow,
     };
     const seen = hints.get(src);

@@ -9,6 +9,8 @@ import { preview, generate, runWindow } from './cli.js';
 // Carousel (else its first Slide) through the classes its config names
 // (contentCls, navCls, prevBtnCls, nextBtnCls) and skip what it lacks.
 // `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
+// `variants`: the window again with settings other than its defaults
+// (NAME=VALUE, as quorvel-cli takes them), each with its own checks.
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
@@ -32,24 +34,35 @@ export const WINDOWS = {
   },
   // The fixed carousels: left-side thumbnails, item showcases, the 950 px
   // combinations. Their carousels name their own content and navigation
-  // classes and some have no arrows, so they take the carousel check once it
-  // reads those from the widget config; Slide, Popup and Tabs have no check
-  // of their own yet.
-  左侧导行轮播: { checks: ['fullWidth'] },
-  全屏图片宝贝轮播: { checks: ['fullWidth'] },
-  宝贝展示轮播: { checks: [] },
-  方块导行轮播: { checks: [] },
-  轮播触控组合: { checks: [] },
-  五图轮播展示对比: { checks: [] },
+  // classes; the item showcase has two, each checked on a fresh page.
+  左侧导行轮播: { checks: ['fullWidth', 'carousel'] },
+  全屏图片宝贝轮播: { checks: ['fullWidth', 'carousel'] },
+  宝贝展示轮播: { checks: ['lazyPictures', 'carousels'] },
+  方块导行轮播: {
+    checks: ['carousel', 'hiddenCurrentTrigger'],
+    variants: [
+      { settings: ['动画效果组合框=普通效果'], checks: ['carousel', 'hiddenCurrentTrigger'] },
+      { settings: ['动画效果组合框=水平滚动'], checks: ['carousel'] },
+    ],
+  },
+  轮播触控组合: { checks: ['carousel', 'hoverOverlay'] },
+  五图轮播展示对比: {
+    checks: ['lazyPictures', 'titleSlides', 'stillWidgets'],
+    variants: [{ settings: ['停留时间编辑框=5'], checks: ['titleSlides'] }],
+  },
   // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
-  // (the countdowns are above). The seven-picture strip is seven pictures
-  // wide, 1820 px with its defaults: centred on the column, not the page's width.
-  十图全屏跑马灯: { checks: [] },
-  全屏跑马灯: { checks: [] },
-  立体电视墙: { checks: ['fullWidth'] },
-  八图交错联动: { checks: ['fullWidth'] },
-  五图宝贝展台: { checks: [] },
-  全屏触控换图: { checks: ['fullWidth'] },
+  // (the countdowns are above). The strips and the showcase are pulled left
+  // of the column rather than wrapped; the seven-picture strip is 1820 px
+  // wide with its defaults.
+  十图全屏跑马灯: { checks: ['fullWidth', 'marquee'], variants: [{ settings: ['单选框4=真'], checks: ['fullWidth', 'marquee'] }] },
+  全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
+  立体电视墙: { checks: ['fullWidth', 'linkedCarousels', 'hoverOverlay'] },
+  八图交错联动: {
+    checks: ['fullWidth', 'linkedCarousels'],
+    variants: [{ settings: ['背景图宽编辑框=1921'], checks: ['fullWidth', 'linkedCarousels'] }],
+  },
+  五图宝贝展台: { checks: ['fullWidth', 'stillWidgets', 'hoverOverlay'] },
+  全屏触控换图: { checks: ['fullWidth', 'hoverOverlay'] },
   // show family: picture blocks, notice bars, activity modules, ranking, item shows
   七图宝贝推荐: { checks: [] },
   七图高级展示: { checks: ['itemOverlays'] },
@@ -92,7 +105,8 @@ function refused(error, button) {
 // The preview pages of a window, [{ label, kind, file }], written into
 // dir/files: its own preview; for a window without one, its generated code
 // put into the shop page; none for a window that shows no code.
-export function previewPages(caption, dir) {
+// `settings`: NAME=VALUE changes to the window's defaults.
+export function previewPages(caption, dir, settings = []) {
   const entry = WINDOWS[caption] || {};
   if (entry.pages) {
     const code = readFixture(entry.code);
@@ -103,14 +117,14 @@ export function previewPages(caption, dir) {
   }
   if (!entry.wrap) {
     try {
-      return [{ label: '预览', kind: 'shop', file: preview(caption, dir) }];
+      return [{ label: '预览', kind: 'shop', file: preview(caption, dir, settings) }];
     } catch (e) {
       if (!refused(e, '预览')) throw e;
     }
   }
   let code;
   try {
-    code = generate(caption);
+    code = generate(caption, settings);
   } catch (e) {
     if (refused(e, '生成并复制')) return [];
     throw e;
