@@ -63,17 +63,32 @@ export const WINDOWS = {
   十图宝贝秀: { checks: ['popupArrows'] },
   二十图宝贝秀: { checks: [] },
   衣服搭配秀: { checks: [] },
-  // hover effects and card trays: the generic checks only, so far
-  宝贝放大镜: { checks: [] },
-  四图手风琴: { checks: [] },
-  双图垂直滚动: { checks: [] },
-  四图百叶窗: { checks: [] },
-  五图变色特效: { checks: [] },
-  四图普通卡盘: { checks: [] },
-  五图底部卡盘: { checks: [] },
-  五图底部卡盘轮播: { checks: [] },
-  八图轮播卡盘: { checks: [] },
-  八图立体轮播: { checks: [] },
+  // Picture grids and hover-switch pictures (lib/checks-grid.js): a layer
+  // over each hovered block; the animated grid's wave and hover links.
+  // The static grids have no widgets.
+  九图静态格子: { checks: [] },
+  十四图静态格子: { checks: [] },
+  四图静态格子: { checks: [] },
+  三图不规则格子: { checks: ['hoverLayers'] },
+  三图动感格子: { checks: ['animatedGrid', 'hoverLayers'] },
+  双图触控换图: { checks: ['hoverLayers'] },
+  三图触控换图: { checks: ['hoverLayers'] },
+  四图触控换图: { checks: ['hoverLayers'] },
+  五图触控换图: { checks: ['hoverLayers'] },
+  六图触控换图: { checks: ['hoverLayers'] },
+  六图触控格子: { checks: ['hoverLayers'] },
+  // Hover effects and card trays (lib/checks-grid.js); several float, so
+  // each is checked to keep the next module below it.
+  宝贝放大镜: { checks: ['followedBelow', 'magnifier'] },
+  四图手风琴: { checks: ['followedBelow', 'accordion'] },
+  双图垂直滚动: { checks: ['followedBelow', 'columns'] },
+  四图百叶窗: { checks: ['followedBelow', 'blinds'] },
+  五图变色特效: { checks: ['followedBelow', 'hoverLayers'] },
+  四图普通卡盘: { checks: ['followedBelow', 'trayCards'] },
+  五图底部卡盘: { checks: ['followedBelow', 'hoverLayers'] },
+  五图底部卡盘轮播: { checks: ['followedBelow', 'trayCards'] },
+  八图轮播卡盘: { checks: ['followedBelow', 'trayCards', 'hoverLayers'] },
+  八图立体轮播: { checks: ['followedBelow', 'lazyPictures', 'trayCards'] },
   // Shop furniture
   滚动文字公告: { checks: [] },
   客服中心: { checks: [] },
