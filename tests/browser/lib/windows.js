@@ -86,8 +86,8 @@ export const WINDOWS = {
   五图变色特效: { checks: ['followedBelow', 'hoverLayers'] },
   四图普通卡盘: { checks: ['followedBelow', 'trayCards'] },
   五图底部卡盘: { checks: ['followedBelow', 'hoverLayers'] },
-  五图底部卡盘轮播: { checks: ['followedBelow', 'trayCards'] },
-  八图轮播卡盘: { checks: ['followedBelow', 'trayCards', 'hoverLayers'] },
+  五图底部卡盘轮播: { checks: ['followedBelow', 'carousel', 'trayCards'] },
+  八图轮播卡盘: { checks: ['followedBelow', 'carousel', 'trayCards', 'hoverLayers'] },
   八图立体轮播: { checks: ['followedBelow', 'lazyPictures', 'trayCards'] },
   // Shop furniture
   滚动文字公告: { checks: [] },
