@@ -123,11 +123,28 @@ export const GRID_CHECKS = {
 
   // Every pop-up that names a trigger: hidden while the mouse is elsewhere,
   // shown on top while its block is hovered, lying over the block (at least
-  // nine tenths of it), gone once the mouse has left.
+  // nine tenths of it), gone once the mouse has left. While it shows, a
+  // click anywhere on the block (but for an 8-pixel edge) follows the
+  // layer's link, and one 10 pixels beside the block does not (some layers
+  // are set off their block by up to 6 pixels, as the shop places them).
   async hoverLayers({ page }) {
-    await eachLayerOnHover(page, async ({ layer, block, name }) => {
+    await eachLayerOnHover(page, async ({ popup, layer, block, name }) => {
       const covered = overlap(layer, block) / (block.width * block.height);
       assert.ok(covered >= 0.9, `layer ${name} over its block: ${JSON.stringify(layer)} on ${JSON.stringify(block)}`);
+      const e = 8;
+      const { left, top, width, height, cx, cy } = block;
+      const right = left + width;
+      const bottom = top + height;
+      const inside = [[cx, cy], [left + e, top + e], [right - e, top + e], [left + e, bottom - e], [right - e, bottom - e]];
+      const b = 10;
+      const beside = [[left - b, cy], [right + b, cy], [cx, top - b], [cx, bottom + b]];
+      const links = await popup.evaluate((el, points) => points.map(([x, y]) => {
+        const hit = document.elementFromPoint(x, y);
+        const link = hit && hit.closest('a[href]');
+        return !!link && el.contains(link);
+      }), [...inside, ...beside]);
+      assert.deepEqual(links, [...inside.map(() => true), ...beside.map(() => false)],
+        `layer ${name}: its link covers the block ${JSON.stringify(block)} and stops at its edges (centre, corners; left, right, above, below)`);
     });
   },
 

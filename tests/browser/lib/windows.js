@@ -1,5 +1,6 @@
 // The table of generator windows and what to check in their previews, and
 // how to get the preview pages of a window.
+import fs from 'node:fs';
 import path from 'node:path';
 import { writePreview, readFixture, PAGES } from './pages.js';
 import { preview, generate, runWindow } from './cli.js';
@@ -12,7 +13,8 @@ import { preview, generate, runWindow } from './cli.js';
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
-// none unless said.
+// none unless said. `variants`: more previews of the window, each with some
+// controls set ({ label: ['NAME=VALUE', ...] }), checked like the default.
 export const WINDOWS = {
   全屏海报: { checks: ['fullWidth'] },
   全屏视频定位: { checks: ['fullWidth', 'flash'] },
@@ -69,22 +71,22 @@ export const WINDOWS = {
   九图静态格子: { checks: [] },
   十四图静态格子: { checks: [] },
   四图静态格子: { checks: [] },
-  三图不规则格子: { checks: ['hoverLayers'] },
+  三图不规则格子: { checks: ['hoverLayers'], variants: { 居右: ['大图位置组合框=居右'] } },
   三图动感格子: { checks: ['animatedGrid', 'hoverLayers'] },
   双图触控换图: { checks: ['hoverLayers'] },
-  三图触控换图: { checks: ['hoverLayers'] },
-  四图触控换图: { checks: ['hoverLayers'] },
-  五图触控换图: { checks: ['hoverLayers'] },
+  三图触控换图: { checks: ['hoverLayers'], variants: { 间距40: ['图片间距编辑框=40'] } },
+  四图触控换图: { checks: ['hoverLayers'], variants: { 间距30: ['图片间距编辑框=30'] } },
+  五图触控换图: { checks: ['hoverLayers'], variants: { 居右: ['大图位置组合框=居右'] } },
   六图触控换图: { checks: ['hoverLayers'] },
-  六图触控格子: { checks: ['hoverLayers'] },
+  六图触控格子: { checks: ['hoverLayers'], variants: { 高250: ['图片高编辑框=250'] } },
   // Hover effects and card trays (lib/checks-grid.js); several float, so
   // each is checked to keep the next module below it.
   宝贝放大镜: { checks: ['followedBelow', 'magnifier'] },
-  四图手风琴: { checks: ['followedBelow', 'accordion'] },
+  四图手风琴: { checks: ['followedBelow', 'accordion'], variants: { '750px': ['模块宽度组合框=750px'] } },
   双图垂直滚动: { checks: ['followedBelow', 'columns'] },
   四图百叶窗: { checks: ['followedBelow', 'blinds'] },
   五图变色特效: { checks: ['followedBelow', 'hoverLayers'] },
-  四图普通卡盘: { checks: ['followedBelow', 'trayCards'] },
+  四图普通卡盘: { checks: ['followedBelow', 'trayCards'], variants: { 居右: ['导行位置组合框=居右'] } },
   五图底部卡盘: { checks: ['followedBelow', 'hoverLayers'] },
   五图底部卡盘轮播: { checks: ['followedBelow', 'carousel', 'trayCards'] },
   八图轮播卡盘: { checks: ['followedBelow', 'carousel', 'trayCards', 'hoverLayers'] },
@@ -115,7 +117,8 @@ export function previewPages(caption, dir) {
   }
   if (!entry.wrap) {
     try {
-      return [{ label: '预览', kind: 'shop', file: preview(caption, dir) }];
+      const variants = variantPages(caption, entry, dir);
+      return [{ label: '预览', kind: 'shop', file: preview(caption, dir) }, ...variants];
     } catch (e) {
       if (!refused(e, '预览')) throw e;
     }
@@ -129,6 +132,17 @@ export function previewPages(caption, dir) {
   }
   const content = entry.wrap === 'style' ? `<style>\n${code}\n</style>` : code;
   return [{ label: 'generated code', kind: 'shop', file: writePreview(dir, 'shop', content) }];
+}
+
+// The previews of a window's variants, each kept in a page of its own
+// beside the output page (every preview writes that same page).
+function variantPages(caption, entry, dir) {
+  return Object.entries(entry.variants || {}).map(([label, settings]) => {
+    const file = preview(caption, dir, settings);
+    const own = file.replace(/\.html$/i, `-${label}.html`);
+    fs.copyFileSync(file, own);
+    return { label, kind: 'shop', file: own };
+  });
 }
 
 // A running countdown needs a clock before its end time: 90 s before it.
