@@ -37,7 +37,7 @@ else describe('generator windows through quorvel-cli', () => {
         t.skip('the window shows no code to preview');
         return;
       }
-      for (const { label, kind, file } of pages) {
+      for (const { label, kind, file, checks = entry.checks } of pages) {
         const html = fromGbk(fs.readFileSync(file));
         const viewport = entry.checks.includes('fixedBackground') ? { width: 1920, height: 500 } : undefined;
         const { page, context, report } = await openPage(browser, file, { clock: clockFor(html), viewport });
@@ -47,7 +47,7 @@ else describe('generator windows through quorvel-cli', () => {
           assert.ok(await page.evaluate(() => !!(window.QuorvelWidgets && window.QuorvelWidgets.last)), `${label}: widgets started`);
           const inert = entry.inert || 0;
           assert.equal(await page.locator('[data-quorvel-widget="inert"]').count(), inert, report.warnings.join('\n'));
-          for (const check of entry.checks) await CHECKS[check]({ page, html, label });
+          for (const check of checks) await CHECKS[check]({ page, html, label });
           assert.deepEqual(report.errors, [], label);
           assert.equal(report.warnings.length, inert, `${label}: ${report.warnings.join('\n')}`);
         } finally {

@@ -167,6 +167,27 @@ export const GRID_CHECKS = {
     });
   },
 
+  // Pictures without a hover picture: hovering each leaves it in sight,
+  // nothing laid over it, and no picture of the module shows empty or
+  // broken (a layer with an empty address would).
+  async steadyOnHover({ page }) {
+    const pictures = page.locator('.qv-custom img');
+    const n = await pictures.count();
+    assert.ok(n > 0, 'pictures');
+    for (let k = 0; k < n; k++) {
+      await moveAway(page);
+      await hoverCentre(page, pictures.nth(k));
+      assert.ok((await pictures.nth(k).evaluate(seenBox)).onTop, `picture ${k + 1} stays in sight while hovered`);
+      const broken = await pictures.evaluateAll((imgs) => imgs.filter((img) => {
+        const r = img.getBoundingClientRect();
+        const shown = r.width > 0 && r.height > 0 && getComputedStyle(img).visibility !== 'hidden';
+        return shown && (!(img.getAttribute('src') || '').trim() || !(img.complete && img.naturalWidth > 0));
+      }).length);
+      assert.equal(broken, 0, `no empty or broken picture shows while picture ${k + 1} is hovered`);
+    }
+    await moveAway(page);
+  },
+
   // The animated grid: cells that all show one picture change to the next
   // in a wave, the top-left cell first and the bottom-right one last (no
   // cell nearer the bottom right arrives before one nearer the top left);

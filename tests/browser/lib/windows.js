@@ -14,7 +14,8 @@ import { preview, generate, runWindow } from './cli.js';
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
 // none unless said. `variants`: more previews of the window, each with some
-// controls set ({ label: ['NAME=VALUE', ...] }), checked like the default.
+// controls set ({ label: ['NAME=VALUE', ...] }), checked like the default,
+// or with checks of its own ({ label: { set: [...], checks: [...] } }).
 export const WINDOWS = {
   全屏海报: { checks: ['fullWidth'] },
   全屏视频定位: { checks: ['fullWidth', 'flash'] },
@@ -76,8 +77,11 @@ export const WINDOWS = {
   双图触控换图: { checks: ['hoverLayers'] },
   三图触控换图: { checks: ['hoverLayers'], variants: { 间距40: ['图片间距编辑框=40'] } },
   四图触控换图: { checks: ['hoverLayers'], variants: { 间距30: ['图片间距编辑框=30'] } },
-  五图触控换图: { checks: ['hoverLayers'], variants: { 居右: ['大图位置组合框=居右'] } },
-  六图触控换图: { checks: ['hoverLayers'] },
+  五图触控换图: {
+    checks: ['hoverLayers'],
+    variants: { 居右: ['大图位置组合框=居右'], 不换图: { set: ['触控效果组合框=不换图'], checks: ['steadyOnHover'] } },
+  },
+  六图触控换图: { checks: ['hoverLayers'], variants: { 不换图: { set: ['触控效果组合框=不换图'], checks: ['steadyOnHover'] } } },
   六图触控格子: { checks: ['hoverLayers'], variants: { 高250: ['图片高编辑框=250'] } },
   // Hover effects and card trays (lib/checks-grid.js); several float, so
   // each is checked to keep the next module below it.
@@ -137,11 +141,12 @@ export function previewPages(caption, dir) {
 // The previews of a window's variants, each kept in a page of its own
 // beside the output page (every preview writes that same page).
 function variantPages(caption, entry, dir) {
-  return Object.entries(entry.variants || {}).map(([label, settings]) => {
-    const file = preview(caption, dir, settings);
+  return Object.entries(entry.variants || {}).map(([label, variant]) => {
+    const { set, checks } = Array.isArray(variant) ? { set: variant } : variant;
+    const file = preview(caption, dir, set);
     const own = file.replace(/\.html$/i, `-${label}.html`);
     fs.copyFileSync(file, own);
-    return { label, kind: 'shop', file: own };
+    return { label, kind: 'shop', file: own, checks };
   });
 }
 
