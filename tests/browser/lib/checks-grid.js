@@ -8,13 +8,11 @@ import { widgetConfig } from './checks.js';
 
 // ------------------------------------------------------- read in the page
 
-// Per Slide or Tabs below `root` (the page's first match of `selector`,
-// else the document): the index of the panel that fills its clipping box
-// (within half a pixel), or -1 while none does (moving), with the content's
-// offset and the widget's place.
-function restingPanels({ selector, within }) {
-  const root = within ? document.querySelector(within) : document;
-  return [...root.querySelectorAll(selector)].map((w) => {
+// Per switchable widget matching `selector`: the index of the panel that
+// fills its clipping box (within half a pixel), or -1 while none does (it
+// is moving), with the content's offset and the widget's place.
+function restingPanels(selector) {
+  return [...document.querySelectorAll(selector)].map((w) => {
     const cfg = JSON.parse((w.getAttribute('data-widget-config') || '{}').replace(/'/g, '"'));
     const content = w.getElementsByClassName(cfg.contentCls || 'ks-switchable-content')[0];
     let clip = content.parentElement;
@@ -29,15 +27,14 @@ function restingPanels({ selector, within }) {
   });
 }
 
-// What is under a point, as the index of the panel (a child of the first
-// element of class contentCls below the widget at `widget`) that holds it;
-// -1 if the point is not in one, and the anchor's address if any.
-function panelAt({ x, y, widget, contentCls }) {
-  const content = document.querySelector(widget).getElementsByClassName(contentCls)[0];
+// What is under a point of the page: the index of the panel (a child of
+// the first element of class contentCls below `el`) that holds it, else -1,
+// and whether it is inside a link.
+function panelAt(el, { x, y, contentCls }) {
+  const content = el.getElementsByClassName(contentCls)[0];
   const hit = document.elementFromPoint(x, y);
   const index = [...content.children].findIndex((panel) => panel.contains(hit));
-  const anchor = hit && hit.closest('a');
-  return { index, anchor: !!anchor };
+  return { index, anchor: !!(hit && hit.closest('a')) };
 }
 
 // ---------------------------------------------------------------- helpers
@@ -61,10 +58,8 @@ async function hoverCentre(page, locator, settle = 300) {
   return box;
 }
 
-// Switchable widgets of a type (Slide, Tabs...) outside any pop-up.
-function switchables(page, type) {
-  return page.locator(`[data-widget-type="${type}"]:not([data-widget-type="Popup"] *)`);
-}
+// The module's own Slides: those outside its pop-ups.
+const OWN_SLIDES = '[data-widget-type="Slide"]:not([data-widget-type="Popup"] *)';
 
 // The page's first Tabs or Slide whose navigation has items, with its
 // config, content class and navigation items.
@@ -194,14 +189,13 @@ export const GRID_CHECKS = {
   // then, over the grid, the link under the mouse is the shown picture's,
   // also after the next change.
   async animatedGrid({ page }) {
-    const cellSelector = '[data-widget-type="Slide"]:not([data-widget-type="Popup"] *)';
-    const read = () => page.evaluate(restingPanels, { selector: cellSelector });
+    const read = () => page.evaluate(restingPanels, OWN_SLIDES);
     const startCells = await read();
     assert.equal(startCells.length, 20, 'twenty cells');
     const from = startCells[0].at;
     assert.ok(from >= 0 && startCells.every((c) => c.at === from), `every cell shows picture ${from + 1}: ${startCells.map((c) => c.at)}`);
-    const cellCfg = widgetConfig(await page.locator(cellSelector).first().getAttribute('data-widget-config'));
-    const pictures = await page.locator(cellSelector).first()
+    const cellCfg = widgetConfig(await page.locator(OWN_SLIDES).first().getAttribute('data-widget-config'));
+    const pictures = await page.locator(OWN_SLIDES).first()
       .evaluate((w, cls) => w.getElementsByClassName(cls)[0].children.length, cellCfg.contentCls);
     const next = (from + 1) % pictures;
 
@@ -232,14 +226,13 @@ export const GRID_CHECKS = {
     // the hover layer: its links follow the pictures
     const popup = page.locator('[data-widget-type="Popup"]').first();
     const cfg = widgetConfig(await popup.locator('[data-widget-type="Slide"]').first().getAttribute('data-widget-config'));
-    await popup.evaluate((el) => el.setAttribute('data-check-hover', ''));
     const grid = await page.locator(widgetConfig(await popup.getAttribute('data-widget-config')).trigger).first().evaluate(seenBox);
     const points = [[0.1, 0.125], [0.5, 0.5], [0.9, 0.875]].map(([fx, fy]) => ({ x: grid.left + fx * grid.width, y: grid.top + fy * grid.height }));
     const linkUnder = async (shown) => {
       for (const { x, y } of points) {
         await page.mouse.move(x, y, { steps: 2 });
         await page.clock.runFor(300);
-        const under = await page.evaluate(panelAt, { x, y, widget: '[data-check-hover]', contentCls: cfg.contentCls });
+        const under = await popup.evaluate(panelAt, { x, y, contentCls: cfg.contentCls });
         assert.deepEqual(under, { index: shown, anchor: true }, `at ${Math.round(x)},${Math.round(y)} the link of picture ${shown + 1}`);
       }
     };
@@ -323,14 +316,13 @@ export const GRID_CHECKS = {
 // next picture; `together`: all show the same picture and keep one offset
 // while moving. Returns how many there are.
 async function scrollOnTheirOwn(page, { together }) {
-  const slides = switchables(page, 'Slide');
-  const all = await slides.all();
+  const all = await page.locator(OWN_SLIDES).all();
   assert.ok(all.length >= 2, 'several scrolling parts');
   const cfgs = await Promise.all(all.map(async (s) => widgetConfig(await s.getAttribute('data-widget-config'))));
   const shown = () => Promise.all(all.map((s, i) => s.evaluate(shownPanels, cfgs[i].contentCls || 'ks-switchable-content')));
   const count = (s, i) => s.evaluate((w, cls) => w.getElementsByClassName(cls)[0].children.length, cfgs[i].contentCls || 'ks-switchable-content');
   const pictures = await Promise.all(all.map(count));
-  const read = () => page.evaluate(restingPanels, { selector: '[data-widget-type="Slide"]:not([data-widget-type="Popup"] *)' });
+  const read = () => page.evaluate(restingPanels, OWN_SLIDES);
   await moveAway(page);
 
   const start = await read();
