@@ -90,17 +90,37 @@ describe('pages in the browser', { skip }, () => {
     });
   }
 
+  // As in the shop, the custom module's body (skin-box-bd) holds floated
+  // blocks and clips what is wider than the column; code that uses the
+  // class for a box of its own gets it clipped too.
   for (const [kind, page] of Object.entries(PAGES).filter(([, p]) => p.column)) {
-    test(`${kind}: a module floated whole keeps its place; the next module follows below it`, async () => {
-      const file = writePreview(dir, kind, '<div style="float:left;width:950px;height:320px;background:#c33;"></div>');
-      const { page: p, context } = await openPage(browser, file);
+    test(`${kind}: the module holds floated blocks and its body clips`, async () => {
+      const content = [
+        '<div style="float:left;width:400px;height:300px;background:#9ab;"></div>',
+        '<div class="skin-box-bd" style="float:left;width:100px;height:50px;">',
+        '<div id="inner" style="width:400px;height:50px;background:#c98;"></div></div>',
+        '<div id="wide" style="clear:both;width:1500px;height:40px;background:#8a9;"></div>',
+      ].join('\n');
+      const file = writePreview(dir, kind, content);
+      const { page: p, context, report } = await openPage(browser, file);
       try {
-        const below = await p.evaluate(() => {
+        const seen = await p.evaluate(() => {
           const module = document.querySelector('.qv-custom').getBoundingClientRect();
           const next = document.querySelector('.qv-custom + .qv-module').getBoundingClientRect();
-          return [module.height, next.top - module.top];
+          const box = document.querySelector('.qv-custom .skin-box-bd .skin-box-bd').getBoundingClientRect();
+          const wide = document.getElementById('wide').getBoundingClientRect();
+          const at = (x, y) => (document.elementFromPoint(x, y) || {}).id || '';
+          return {
+            below: next.top - module.top,
+            inBox: at(box.left + 50, box.top + 25),
+            pastBox: at(box.right + 50, box.top + 25),
+            inColumn: at(module.right - 20, wide.top + 20),
+            pastColumn: at(module.right + 20, wide.top + 20),
+          };
         });
-        assert.deepEqual(below, [320, 320 + 10]);
+        assert.deepEqual(seen, { below: 300 + 40 + 10, inBox: 'inner', pastBox: '', inColumn: 'wide', pastColumn: '' },
+          `${page.column}-pixel column`);
+        assert.deepEqual(report.errors, []);
       } finally {
         await context.close();
       }

@@ -6,6 +6,7 @@ import { fullWidthBox, pulledLeftBox, shownPanels, seenBox, countdownState, unco
 import { meanDifference } from './png.js';
 import { SHOW_CHECKS } from './checks-shows.js';
 import { CAROUSEL_CHECKS } from './checks-carousel.js';
+import { GRID_CHECKS } from './checks-grid.js';
 
 // A data-widget-config as the shop reads it: quotes swapped, then JSON.
 export function widgetConfig(text) {
@@ -213,4 +214,5 @@ export const CHECKS = {
 
   ...SHOW_CHECKS,
   ...CAROUSEL_CHECKS,
+  ...GRID_CHECKS,
 };

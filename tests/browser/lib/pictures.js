@@ -70,7 +70,7 @@ function pictureSvg(url, width, height) {
   const name = decodeURIComponent(url.split(/[?#]/)[0].split('/').pop() || 'picture')
     .replace(/[<>&"]/g, '');
   const r = Math.round(Math.min(width, height) * 0.42);
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">`
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}" preserveAspectRatio="none">`
     + `<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="${light}"/><stop offset="1" stop-color="${mid}"/></linearGradient></defs>`
     + `<rect width="${width}" height="${height}" fill="url(#g)"/>`
     + `<circle cx="${Math.round(width * 0.72)}" cy="${Math.round(height * 0.45)}" r="${r}" fill="#fff" fill-opacity="0.28"/>`
@@ -80,13 +80,27 @@ function pictureSvg(url, width, height) {
     + `${name} \u00b7 ${width}\u00d7${height}</text></svg>`;
 }
 
+// A PNG in these modules lays over another picture (the links layer of a
+// grid, a shade, a hover picture): drawn see-through, a light veil with a
+// dashed edge and its label, so what lies beneath still shows.
+function overlaySvg(url, width, height) {
+  const name = decodeURIComponent(url.split(/[?#]/)[0].split('/').pop() || 'picture')
+    .replace(/[<>&"]/g, '');
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}" preserveAspectRatio="none">`
+    + `<rect x="1" y="1" width="${width - 2}" height="${height - 2}" fill="#fff" fill-opacity="0.22" `
+    + `stroke="#fff" stroke-opacity="0.8" stroke-width="2" stroke-dasharray="8 6"/>`
+    + `<text x="50%" y="85%" text-anchor="middle" dominant-baseline="middle" fill="#333" fill-opacity="0.75" `
+    + `font-family="sans-serif" font-size="${Math.max(12, Math.round(height / 22))}">${name} \u00b7 ${width}\u00d7${height}</text></svg>`;
+}
+
 // A page picture as an SVG text. Its size: the <img> tag's, else a size
 // written in the file name ("poster-1920x500.jpg"), else 1920 x 500 for a
-// picture and 1920 x 1080 for a background.
+// picture and 1920 x 1080 for a background. Shown at another size, it is
+// stretched to fill its box as a photo would be.
 export function pictureFor(url, hint) {
   if (hint && hint.arrow) return arrowSvg(hint.arrow);
   const named = /(\d{2,4})[x\u00d7*](\d{2,4})[^/]*$/i.exec(url.split(/[?#]/)[0]);
   const width = (hint && hint.width) || (named && Number(named[1])) || 1920;
   const height = (hint && hint.height) || (named && Number(named[2])) || (hint ? 500 : 1080);
-  return pictureSvg(url, width, height);
+  return /\.png$/i.test(url.split(/[?#]/)[0]) ? overlaySvg(url, width, height) : pictureSvg(url, width, height);
 }

@@ -10,7 +10,8 @@ import { preview, generate, runWindow } from './cli.js';
 // (contentCls, navCls, prevBtnCls, nextBtnCls) and skip what it lacks.
 // `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
 // `variants`: the window again with settings other than its defaults
-// (NAME=VALUE, as quorvel-cli takes them), each with its own checks.
+// (NAME=VALUE, as quorvel-cli takes them), each a test of its own, checked
+// like the default unless it names checks of its own.
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
@@ -79,17 +80,35 @@ export const WINDOWS = {
   十二图宝贝秀: { checks: ['twelveItemSlide'] },
   二十图宝贝秀: { checks: ['carousel'] },
   衣服搭配秀: { checks: ['nestedCarousels'] },
-  // hover effects and card trays: the generic checks only, so far
-  宝贝放大镜: { checks: [] },
-  四图手风琴: { checks: [] },
-  双图垂直滚动: { checks: [] },
-  四图百叶窗: { checks: [] },
-  五图变色特效: { checks: [] },
-  四图普通卡盘: { checks: [] },
-  五图底部卡盘: { checks: [] },
-  五图底部卡盘轮播: { checks: [] },
-  八图轮播卡盘: { checks: [] },
-  八图立体轮播: { checks: [] },
+  // Picture grids and hover-switch pictures (lib/checks-grid.js): a layer
+  // over each hovered block; the animated grid's wave and hover links.
+  // The static grids have no widgets.
+  九图静态格子: { checks: [] },
+  十四图静态格子: { checks: [] },
+  四图静态格子: { checks: [] },
+  三图不规则格子: { checks: ['hoverLayers'], variants: [{ settings: ['大图位置组合框=居右'] }] },
+  三图动感格子: { checks: ['animatedGrid', 'hoverLayers'] },
+  双图触控换图: { checks: ['hoverLayers'] },
+  三图触控换图: { checks: ['hoverLayers'], variants: [{ settings: ['图片间距编辑框=40'] }] },
+  四图触控换图: { checks: ['hoverLayers'], variants: [{ settings: ['图片间距编辑框=30'] }] },
+  五图触控换图: {
+    checks: ['hoverLayers'],
+    variants: [{ settings: ['大图位置组合框=居右'] }, { settings: ['触控效果组合框=不换图'], checks: ['steadyOnHover'] }],
+  },
+  六图触控换图: { checks: ['hoverLayers'], variants: [{ settings: ['触控效果组合框=不换图'], checks: ['steadyOnHover'] }] },
+  六图触控格子: { checks: ['hoverLayers'], variants: [{ settings: ['图片高编辑框=250'] }] },
+  // Hover effects and card trays (lib/checks-grid.js); several float, so
+  // each is checked to keep the next module below it.
+  宝贝放大镜: { checks: ['followedBelow', 'magnifier'] },
+  四图手风琴: { checks: ['followedBelow', 'accordion'], variants: [{ settings: ['模块宽度组合框=750px'] }] },
+  双图垂直滚动: { checks: ['followedBelow', 'columns'] },
+  四图百叶窗: { checks: ['followedBelow', 'blinds'] },
+  五图变色特效: { checks: ['followedBelow', 'hoverLayers'] },
+  四图普通卡盘: { checks: ['followedBelow', 'trayCards'], variants: [{ settings: ['导行位置组合框=居右'] }] },
+  五图底部卡盘: { checks: ['followedBelow', 'hoverLayers'] },
+  五图底部卡盘轮播: { checks: ['followedBelow', 'carousel', 'trayCards'] },
+  八图轮播卡盘: { checks: ['followedBelow', 'carousel', 'trayCards', 'hoverLayers'] },
+  八图立体轮播: { checks: ['followedBelow', 'lazyPictures', 'trayCards'] },
   // Shop furniture
   滚动文字公告: { checks: [] },
   客服中心: { checks: [] },
