@@ -958,14 +958,20 @@
     return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
   }
 
+  // The chat service's online-status picture, a 16 x 16 icon; blocks of
+  // chat entries are laid out around it.
+  var CHAT_STATUS = /\/(?:real)?online\.aw(?:[?#]|$)/;
+
   // An <img> that failed: its size from its width/height attributes or its
-  // inline style, else from its file name, else as laid out.
+  // inline style, else from its file name (a chat status picture: its
+  // icon size), else as laid out.
   function standInPicture(img) {
     var address = img.getAttribute('src');
     if (address === null || NO_ADDRESS.test(address)) { return; }
     var name = fileNameOf(address);
     var size = completeSize(pixels(img.getAttribute('width')) || pixels(img.style.width),
       pixels(img.getAttribute('height')) || pixels(img.style.height), name);
+    if (!size.w && !size.h && CHAT_STATUS.test(address)) { size = { w: 16, h: 16 }; }
     if (!size.w && !size.h) {
       var rect = img.getBoundingClientRect();
       if (rect.width >= 24 && rect.height >= 24) { size = { w: Math.round(rect.width), h: Math.round(rect.height) }; }
