@@ -927,8 +927,8 @@
   }
 
   // A picture of w x h: a grey box with a dashed edge and a cross, and the
-  // label (file name, size) in the middle. Unknown sides are drawn at a
-  // default size and labelled "?".
+  // label (file name, size) in the middle where two lines fit. Unknown
+  // sides are drawn at a default size and labelled "?".
   function standInUrl(name, w, h) {
     var label = (w || '?') + '\u00d7' + (h || '?');
     w = w || (h ? h : 160);
@@ -952,9 +952,11 @@
       '<path d="M0 0L' + w + ' ' + h + 'M' + w + ' 0L0 ' + h + '" stroke="#dde1e6" stroke-width="1"/>' +
       '<rect x="0.5" y="0.5" width="' + (w - 1) + '" height="' + (h - 1) +
       '" fill="none" stroke="#aab1ba" stroke-dasharray="4 3"/>' +
-      '<g font-family="sans-serif" font-size="' + size + '" fill="#5d6670" text-anchor="middle">' +
-      '<text x="' + w / 2 + '" y="' + (h / 2 - size * 0.2) + '">' + xmlText(shown) + '</text>' +
-      '<text x="' + w / 2 + '" y="' + (h / 2 + size * 1.1) + '">' + label + '</text></g></svg>';
+      // an icon too small for two lines of text is drawn without them
+      (h < 2.4 * size ? '' :
+        '<g font-family="sans-serif" font-size="' + size + '" fill="#5d6670" text-anchor="middle">' +
+        '<text x="' + w / 2 + '" y="' + (h / 2 - size * 0.2) + '">' + xmlText(shown) + '</text>' +
+        '<text x="' + w / 2 + '" y="' + (h / 2 + size * 1.1) + '">' + label + '</text></g>') + '</svg>';
     return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
   }
 

@@ -619,6 +619,10 @@ describe('shop furniture', { skip }, () => {
     await CHECKS.chatStatusIcons({ page });
     const frames = await page.locator('.qa-entries a').evaluateAll((links) => links.map((a) => a.clientWidth));
     assert.deepEqual(frames, [60, 60]);
+    // too small for a label: the box and its cross only
+    const svg = decodeURIComponent(await page.locator('.qa-entries img').first().getAttribute('src'));
+    assert.match(svg, /^data:image\/svg\+xml;charset=utf-8,<svg [^>]*width="16" height="16"/);
+    assert.equal(svg.includes('<text'), false);
     assert.deepEqual(report.errors, []);
   });
 });
