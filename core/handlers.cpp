@@ -112,12 +112,17 @@ std::vector<OwnKey> keysNamedAfterBoxes(const std::vector<std::string>& boxes) {
 
 void keepOwnSettings(Window& window, Output& output, const std::string& section, std::vector<OwnKey> keys) {
     auto shared = std::make_shared<const std::vector<OwnKey>>(std::move(keys));
-    window.onCreated([section, shared](Window& w) {
-        for (const OwnKey& k : *shared) w.setText(k.box, w.program().settings().read(section, k.key, w.text(k.box)));
-    });
-    output.save = [section, shared](Window& w) {
-        for (const OwnKey& k : *shared) w.program().settings().write(section, k.key, w.text(k.box));
+    // One reading of the file when the window opens, one save per generation.
+    auto current = [shared](const Window& w) {
+        SettingsStore::KeyValues values;
+        for (const OwnKey& k : *shared) values.emplace_back(k.key, w.text(k.box));
+        return values;
     };
+    window.onCreated([section, shared, current](Window& w) {
+        SettingsStore::KeyValues read = w.program().settings().readKeys(section, current(w));
+        for (size_t i = 0; i < read.size(); ++i) w.setText((*shared)[i].box, std::move(read[i].second));
+    });
+    output.save = [section, current](Window& w) { w.program().settings().writeKeys(section, current(w)); };
 }
 
 }  // namespace qv

@@ -119,6 +119,25 @@ bool SettingsStore::write(const std::string& section, const std::string& key, co
     return update([&](ProfileFile& profile, std::string* why) { return profile.set(section, key, value, why); }, error);
 }
 
+SettingsStore::KeyValues SettingsStore::readKeys(const std::string& section, const KeyValues& fallbacks) const {
+    if (!enabled_) return fallbacks;
+    ProfileFile profile = ProfileFile::load(file_);
+    KeyValues values;
+    values.reserve(fallbacks.size());
+    for (const auto& [key, fallback] : fallbacks) values.emplace_back(key, profile.get(section, key, fallback));
+    return values;
+}
+
+bool SettingsStore::writeKeys(const std::string& section, const KeyValues& values, std::string* error) const {
+    return update(
+        [&](ProfileFile& profile, std::string* why) {
+            for (const auto& [key, value] : values)
+                if (!profile.set(section, key, value, why)) return false;
+            return true;
+        },
+        error);
+}
+
 bool SettingsStore::reset(std::string* error) const {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -46,6 +48,12 @@ public:
     // One key of a section of the same file, for windows with keys of their own.
     std::string read(const std::string& section, const std::string& key, const std::string& fallback) const;
     bool write(const std::string& section, const std::string& key, const std::string& value, std::string* error = nullptr) const;
+    // Several keys of one section (key, value pairs): read from one reading
+    // of the file, each missing key giving the value paired with it; written
+    // in one save, all of them or, when the save fails, none.
+    using KeyValues = std::vector<std::pair<std::string, std::string>>;
+    KeyValues readKeys(const std::string& section, const KeyValues& fallbacks) const;
+    bool writeKeys(const std::string& section, const KeyValues& values, std::string* error = nullptr) const;
 
     // Deletes the settings file. False, with the reason, when a file is
     // still there afterwards.

@@ -936,8 +936,8 @@
   }
 
   // A picture of w x h: a grey box with a dashed edge and a cross, and the
-  // label (file name, size) in the middle. Unknown sides are drawn at a
-  // default size and labelled "?".
+  // label (file name, size) in the middle where two lines fit. Unknown
+  // sides are drawn at a default size and labelled "?".
   function standInUrl(name, w, h) {
     var label = (w || '?') + '\u00d7' + (h || '?');
     w = w || (h ? h : 160);
@@ -961,20 +961,28 @@
       '<path d="M0 0L' + w + ' ' + h + 'M' + w + ' 0L0 ' + h + '" stroke="#dde1e6" stroke-width="1"/>' +
       '<rect x="0.5" y="0.5" width="' + (w - 1) + '" height="' + (h - 1) +
       '" fill="none" stroke="#aab1ba" stroke-dasharray="4 3"/>' +
-      '<g font-family="sans-serif" font-size="' + size + '" fill="#5d6670" text-anchor="middle">' +
-      '<text x="' + w / 2 + '" y="' + (h / 2 - size * 0.2) + '">' + xmlText(shown) + '</text>' +
-      '<text x="' + w / 2 + '" y="' + (h / 2 + size * 1.1) + '">' + label + '</text></g></svg>';
+      // an icon too small for two lines of text is drawn without them
+      (h < 2.4 * size ? '' :
+        '<g font-family="sans-serif" font-size="' + size + '" fill="#5d6670" text-anchor="middle">' +
+        '<text x="' + w / 2 + '" y="' + (h / 2 - size * 0.2) + '">' + xmlText(shown) + '</text>' +
+        '<text x="' + w / 2 + '" y="' + (h / 2 + size * 1.1) + '">' + label + '</text></g>') + '</svg>';
     return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
   }
 
+  // The chat service's online-status picture, a 16 x 16 icon; blocks of
+  // chat entries are laid out around it.
+  var CHAT_STATUS = /\/(?:real)?online\.aw(?:[?#]|$)/;
+
   // An <img> that failed: its size from its width/height attributes or its
-  // inline style, else from its file name, else as laid out.
+  // inline style, else from its file name (a chat status picture: its
+  // icon size), else as laid out.
   function standInPicture(img) {
     var address = img.getAttribute('src');
     if (address === null || NO_ADDRESS.test(address)) { return; }
     var name = fileNameOf(address);
     var size = completeSize(pixels(img.getAttribute('width')) || pixels(img.style.width),
       pixels(img.getAttribute('height')) || pixels(img.style.height), name);
+    if (!size.w && !size.h && CHAT_STATUS.test(address)) { size = { w: 16, h: 16 }; }
     if (!size.w && !size.h) {
       var rect = img.getBoundingClientRect();
       if (rect.width >= 24 && rect.height >= 24) { size = { w: Math.round(rect.width), h: Math.round(rect.height) }; }

@@ -6,6 +6,7 @@ void registerFurnitureWindows(Registry& registry) {
     registry.add(noticeBarWindow());
     registry.add(serviceCentreWindow());
     registry.add(chatCodeWindow());
+    registry.add(navigationBarWindow());
 }
 
 }  // namespace qv

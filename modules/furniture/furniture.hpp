@@ -8,6 +8,7 @@ namespace qv {
 WindowDef noticeBarWindow();
 WindowDef serviceCentreWindow();
 WindowDef chatCodeWindow();
+WindowDef navigationBarWindow();
 
 void registerFurnitureWindows(Registry& registry);
 

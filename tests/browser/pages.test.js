@@ -35,6 +35,16 @@ describe('page files', () => {
       assert.equal(bytes.findIndex((b) => b > 0x7e || (b < 0x20 && b !== 0x0a && b !== 0x0d && b !== 0x09)), -1, name);
     }
   });
+
+  test('the colour chart: GBK with CR LF, charset declared, every colour labelled with its code, nothing from outside', () => {
+    const text = new TextDecoder('gbk', { fatal: true }).decode(fs.readFileSync(path.join(repoFilesDir, '颜色表.html')));
+    assert.equal(/\r(?!\n)|(?<!\r)\n/.test(text), false, 'every line ends in CR LF');
+    assert.match(text, /<meta charset="gbk">/i);
+    assert.equal(/\b(?:src|href)=/.test(text), false);
+    const cells = [...text.matchAll(/<td style="background:#([0-9A-F]{6});[^"]*">([0-9A-F]{6})<\/td>/g)];
+    assert.ok(cells.length >= 216, `${cells.length} colours`);
+    for (const [, background, label] of cells) assert.equal(label, background);
+  });
 });
 
 describe('pages in the browser', { skip }, () => {

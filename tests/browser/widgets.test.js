@@ -647,3 +647,32 @@ describe('bad input', { skip }, () => {
     assert.deepEqual(report.errors, []);
   });
 });
+
+describe('shop furniture', { skip }, () => {
+  test('the sign: its notice ticker shows one notice every interval, its pop-ups open over their buttons', async () => {
+    const { page, report } = await open(readFixture('shop-sign.html'));
+    await CHECKS.noticeTicker({ page });
+    await CHECKS.hoverPopups({ page });
+    assert.deepEqual(report.errors, []);
+    assert.deepEqual(report.warnings, []);
+  });
+
+  test('chat status pictures that fail are drawn at their icon size: the entries keep their shape', async () => {
+    const account = 'quorvel%E7%A4%BA%E4%BE%8B';
+    const entry = (n) => `<div style="float:left;margin:9px 5px 0px 5px;"><a target="_blank" href="https://chat.quorvel.invalid/webww/ww.php?ver=3&touid=${account}${n}&siteid=cntaobao&status=2&charset=utf-8" `
+      + 'style="background-image:url(https://pictures.quorvel.invalid/pics/avatar-60x60.jpg);background-repeat:no-repeat;margin:0px;padding:44px 0px 0px 44px;border:1px solid #f2f2f2;display:block;">'
+      + `<img border="0" src="https://gone.quorvel.invalid/online.aw?v=2&uid=${account}${n}&site=cntaobao&s=2&charset=utf-8" alt="点这里给我发消息" /></a></div>`;
+    const { page, report } = await open(`<div class="qa-entries" style="width:300px;overflow:hidden;">${entry(1)}${entry(2)}</div>`,
+      { refusePictures: /\/\/gone\./ });
+    await until(page, () => document.querySelectorAll('[data-quorvel-stand-in]').length === 2
+      && [...document.images].every((i) => i.complete));
+    await CHECKS.chatStatusIcons({ page });
+    const frames = await page.locator('.qa-entries a').evaluateAll((links) => links.map((a) => a.clientWidth));
+    assert.deepEqual(frames, [60, 60]);
+    // too small for a label: the box and its cross only
+    const svg = decodeURIComponent(await page.locator('.qa-entries img').first().getAttribute('src'));
+    assert.match(svg, /^data:image\/svg\+xml;charset=utf-8,<svg [^>]*width="16" height="16"/);
+    assert.equal(svg.includes('<text'), false);
+    assert.deepEqual(report.errors, []);
+  });
+});

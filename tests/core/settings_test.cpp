@@ -308,6 +308,27 @@ TEST(Settings, RefusedNamesFailTheSave) {
     EXPECT_EQ(readFileBytes(temp.settingsFile()).value(), before);
 }
 
+TEST(Settings, SeveralKeysAreSavedTogetherOrNotAtAll) {
+    TempProgram temp;
+    const SettingsStore& store = temp.program().settings();
+    ASSERT_TRUE(store.writeKeys("自有区", {{"甲", " a=\"b\"\r\n[乙]"}, {"乙", ""}, {"丙", "3"}}));
+    EXPECT_EQ(store.readKeys("自有区", {{"丙", "?"}, {"甲", "?"}, {"丁", "缺省"}, {"乙", "?"}}),
+              (SettingsStore::KeyValues{{"丙", "3"}, {"甲", " a=\"b\"\r\n[乙]"}, {"丁", "缺省"}, {"乙", ""}}));
+    std::string before = readFileBytes(temp.settingsFile()).value();
+
+    // one refused key: the save fails once and writes none of them
+    std::string error;
+    EXPECT_FALSE(store.writeKeys("自有区", {{"甲", "新"}, {"a=b", "v"}, {"丙", "新"}}, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(store.failedSaves(), 1u);
+    EXPECT_EQ(readFileBytes(temp.settingsFile()).value(), before);
+
+    TempProgram off(false);
+    EXPECT_EQ(off.program().settings().readKeys("自有区", {{"甲", "fallback"}}), (SettingsStore::KeyValues{{"甲", "fallback"}}));
+    EXPECT_TRUE(off.program().settings().writeKeys("自有区", {{"甲", "x"}}));
+    EXPECT_FALSE(std::filesystem::exists(off.settingsFile()));
+}
+
 TEST(Settings, DisabledStoreNeitherReadsNorWrites) {
     TempProgram temp(false);
     Window& w = temp.open("全屏固定背景");

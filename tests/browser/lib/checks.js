@@ -7,6 +7,7 @@ import { meanDifference } from './png.js';
 import { SHOW_CHECKS } from './checks-shows.js';
 import { CAROUSEL_CHECKS } from './checks-carousel.js';
 import { GRID_CHECKS } from './checks-grid.js';
+import { FURNITURE_CHECKS } from './checks-furniture.js';
 
 // A data-widget-config as the shop reads it: quotes swapped, then JSON.
 export function widgetConfig(text) {
@@ -215,4 +216,5 @@ export const CHECKS = {
   ...SHOW_CHECKS,
   ...CAROUSEL_CHECKS,
   ...GRID_CHECKS,
+  ...FURNITURE_CHECKS,
 };

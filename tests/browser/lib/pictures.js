@@ -93,12 +93,23 @@ function overlaySvg(url, width, height) {
     + `font-family="sans-serif" font-size="${Math.max(12, Math.round(height / 22))}">${name} \u00b7 ${width}\u00d7${height}</text></svg>`;
 }
 
+// The chat service's online-status picture: a 16 x 16 icon.
+const CHAT_STATUS = /\/(?:real)?online\.aw(?:[?#]|$)/;
+
+function chatStatusSvg() {
+  return '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">'
+    + '<circle cx="8" cy="8" r="7.5" fill="#3aa757"/>'
+    + '<path d="M4 5.5h8v4.5h-4l-2.5 2v-2h-1.5z" fill="#fff"/></svg>';
+}
+
 // A page picture as an SVG text. Its size: the <img> tag's, else a size
 // written in the file name ("poster-1920x500.jpg"), else 1920 x 500 for a
 // picture and 1920 x 1080 for a background. Shown at another size, it is
-// stretched to fill its box as a photo would be.
+// stretched to fill its box as a photo would be. A chat status picture is
+// its icon.
 export function pictureFor(url, hint) {
   if (hint && hint.arrow) return arrowSvg(hint.arrow);
+  if (CHAT_STATUS.test(url.split('#')[0]) && !(hint && (hint.width || hint.height))) return chatStatusSvg();
   const named = /(\d{2,4})[x\u00d7*](\d{2,4})[^/]*$/i.exec(url.split(/[?#]/)[0]);
   const width = (hint && hint.width) || (named && Number(named[1])) || 1920;
   const height = (hint && hint.height) || (named && Number(named[2])) || (hint ? 500 : 1080);

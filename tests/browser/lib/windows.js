@@ -109,10 +109,12 @@ export const WINDOWS = {
   五图底部卡盘轮播: { checks: ['followedBelow', 'carousel', 'trayCards'] },
   八图轮播卡盘: { checks: ['followedBelow', 'carousel', 'trayCards', 'hoverLayers'] },
   八图立体轮播: { checks: ['followedBelow', 'lazyPictures', 'trayCards'] },
-  // Shop furniture
-  滚动文字公告: { checks: [] },
-  客服中心: { checks: [] },
-  旺旺代码生成: { checks: [] },
+  // Shop furniture (lib/checks-furniture.js). The navigation bar has no
+  // preview: its stylesheet is looked at on a bar of the marketplace's markup.
+  滚动文字公告: { checks: ['scrollingText'] },
+  客服中心: { checks: ['serviceEntries', 'chatStatusIcons'] },
+  旺旺代码生成: { checks: ['chatStatusIcons'] },
+  T自定义导行条: { wrap: 'style', checks: ['navigationStyles'] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
