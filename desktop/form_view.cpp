@@ -22,6 +22,7 @@
 #include <cctype>
 #include <exception>
 
+#include "core/colour.hpp"
 #include "core/form.hpp"
 #include "core/text.hpp"
 #include "core/window.hpp"
@@ -42,10 +43,13 @@ QIcon swatch(const QColor& colour) {
 QColor toQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
 
 // A box for an address or a text takes the width of its row; a box for a
-// number (it has a unit, or starts as a number) stays small.
+// number or a colour (a unit, a number box, or a number or colour to start
+// with) stays small.
 bool isTextBox(const ControlDecl& d) {
-    if (!d.unit.empty()) return false;
+    if (!d.unit.empty() || d.number) return false;
     if (d.text.empty()) return true;
+    // a colour box ("ffffff", "#3f7fce", "255,255,255") is as short as a number box
+    if (parseColour(d.text)) return false;
     char first = d.text[0];
     return !(std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.');
 }
