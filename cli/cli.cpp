@@ -19,6 +19,7 @@ extern char** environ;
 #include "core/services.hpp"
 #include "core/text.hpp"
 #include "core/window.hpp"
+#include "net/http_client.hpp"
 
 namespace qv {
 namespace {
@@ -264,6 +265,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         services.clipboard = &terminal;
         services.messages = &terminal;
         services.shell = &terminal;
+        CurlHttpGet http;
+        services.http = &http;
         Program program(o.dir, services, registry, o.settings);
 
         if (o.command == "controls") {

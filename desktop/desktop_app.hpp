@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "desktop/http_client.hpp"
+#include "net/http_client.hpp"
 #include "desktop/qt_services.hpp"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #pragma once
 // The platform services with Qt: the clipboard, the message box, the
 // desktop's default handler, the save dialog and the screen. HTTP is libcurl
-// (http_client.hpp).
+// (net/http_client.hpp).
 #include <QString>
 #include <memory>
 
