@@ -38,9 +38,12 @@ LocalServer::~LocalServer() {
     for (auto& t : workers) t.join();
 }
 
-void LocalServer::serve(const std::string& path, std::string body, std::string extraHeaders) {
+void LocalServer::serve(const std::string& path, std::string body, std::string extraHeaders, int delayMs) {
     std::lock_guard lock(mutex_);
-    pages_[path] = {std::move(body), std::move(extraHeaders)};
+    Page& page = pages_[path];
+    page.body = std::move(body);
+    page.headers = std::move(extraHeaders);
+    page.delayMs = delayMs;
 }
 
 std::string LocalServer::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -69,7 +72,7 @@ void LocalServer::answer(int client) {
         request.append(buffer, static_cast<size_t>(n));
     }
     std::string path = request.size() > 4 ? request.substr(4, request.find(' ', 4) - 4) : std::string();
-    std::pair<std::string, std::string> page;
+    Page page;
     bool served = false;
     {
         std::lock_guard lock(mutex_);
@@ -92,7 +95,10 @@ void LocalServer::answer(int client) {
         for (int i = 0; i < tenths && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     };
     std::string response;
-    if (served) response = ok(page.first, page.second);
+    if (served) {
+        waitUntilStopping(page.delayMs / 100);
+        response = ok(page.body, page.headers);
+    }
     else if (path == "/page") response = ok("<html>店铺</html>");
     else if (path == "/big") response = ok(std::string(64 * 1024, 'x'));
     else if (path == "/to-page") response = redirect(url("/page"));

@@ -23,9 +23,9 @@ public:
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    // Answers path with 200 and body; extraHeaders are whole header lines
-    // ("Content-Type: text/html; charset=utf-8\r\n").
-    void serve(const std::string& path, std::string body, std::string extraHeaders = {});
+    // Answers path with 200 and body, after delayMs; extraHeaders are whole
+    // header lines ("Content-Type: text/html; charset=utf-8\r\n").
+    void serve(const std::string& path, std::string body, std::string extraHeaders = {}, int delayMs = 0);
     std::string url(const std::string& path) const;
     int port() const { return port_; }
     // Requests received, in all and for one path.
@@ -43,7 +43,11 @@ private:
     std::thread accepting_;
     mutable std::mutex mutex_;
     std::vector<std::thread> workers_;
-    std::map<std::string, std::pair<std::string, std::string>> pages_;
+    struct Page {
+        std::string body, headers;
+        int delayMs = 0;
+    };
+    std::map<std::string, Page> pages_;
     std::map<std::string, int> perPath_;
 };
 
