@@ -6,6 +6,9 @@ void registerFurnitureWindows(Registry& registry) {
     registry.add(noticeBarWindow());
     registry.add(serviceCentreWindow());
     registry.add(chatCodeWindow());
+    registry.add(footerWindow());
+    registry.add(shopSignWindow());
+    registry.add(messageBoardWindow());
 }
 
 }  // namespace qv

@@ -8,10 +8,15 @@ namespace qv {
 WindowDef noticeBarWindow();
 WindowDef serviceCentreWindow();
 WindowDef chatCodeWindow();
+WindowDef footerWindow();
+WindowDef shopSignWindow();
+WindowDef messageBoardWindow();
 
 void registerFurnitureWindows(Registry& registry);
 
 // A made-up chat account the forms start with.
 inline constexpr const char* kSampleChatAccount = "quorvel示例店";
+// A made-up shop home address the forms start with.
+inline constexpr const char* kSampleShopAddress = "https://quorvel-sample.taobao.com/";
 
 }  // namespace qv
