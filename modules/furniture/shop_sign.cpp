@@ -41,7 +41,7 @@ constexpr const char* kTemplate = R"(<div class="qvdx" style="width:950px;backgr
 </div>
 <div style="clear:both;width:950px;height:22px;overflow:hidden;">
 <div style="width:300px;padding-left:25px;background:url(喇叭图标) no-repeat 5px 5px;">
-<div class="J_TWidget" data-widget-type="Slide" data-widget-config="{'contentCls':'fenrik_taobao_com','hasTriggers':false,'effect':'scrollx','easing':'easeOutStrong','interval':4,'duration':1}">
+<div class="J_TWidget" style="position:relative;width:580px;height:20px;overflow:hidden;" data-widget-type="Slide" data-widget-config="{'contentCls':'fenrik_taobao_com','hasTriggers':false,'effect':'scrollx','easing':'easeOutStrong','interval':4,'duration':1}">
 <ul class="fenrik_taobao_com">
 公告条目
 </ul>
@@ -55,6 +55,7 @@ constexpr const char* kTemplate = R"(<div class="qvdx" style="width:950px;backgr
 </div>
 )";
 
+// The ticker shows one notice at a time: its widget clips the row of notices.
 constexpr const char* kNotice =
     R"(<li style="width:580px;height:20px;font-size:12px;"><a href="公告链接序号" style="color:#公告文字;text-decoration:none;" target="_blank">公告内容序号</a></li>)";
 

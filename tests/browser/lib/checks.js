@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { fullWidthBox, shownPanels, seenBox, countdownState, uncoveredTrigger } from './inspect.js';
 import { meanDifference } from './png.js';
+import { FURNITURE_CHECKS } from './checks-furniture.js';
 
 // A data-widget-config as the shop reads it: quotes swapped, then JSON.
 export function widgetConfig(text) {
@@ -198,4 +199,5 @@ export const CHECKS = {
     const moved = meanDifference(still, await patch());
     assert.ok(moved > 1, `the patch shows the background: it moves once not fixed (${moved})`);
   },
+  ...FURNITURE_CHECKS,
 };

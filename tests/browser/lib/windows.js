@@ -12,7 +12,8 @@ import { preview, generate, runWindow } from './cli.js';
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
-// none unless said.
+// none unless said. `actions`: NAME=VALUE settings made before the window
+// previews or generates.
 export const WINDOWS = {
   全屏海报: { checks: ['fullWidth'] },
   全屏视频定位: { checks: ['fullWidth', 'flash'] },
@@ -75,9 +76,14 @@ export const WINDOWS = {
   八图轮播卡盘: { checks: [] },
   八图立体轮播: { checks: [] },
   // Shop furniture
-  滚动文字公告: { checks: [] },
+  滚动文字公告: { checks: ['marquee'] },
   客服中心: { checks: [] },
   旺旺代码生成: { checks: [] },
+  // The windows that look up the shop id: their shop address points at a
+  // closed local port (no network; the code is made with the empty id).
+  尾页模块: { checks: [] },
+  多功能店招: { checks: ['carousel', 'hoverPopups'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
+  留言版: { checks: ['fullWidth'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
@@ -100,14 +106,14 @@ export function previewPages(caption, dir) {
   }
   if (!entry.wrap) {
     try {
-      return [{ label: '预览', kind: 'shop', file: preview(caption, dir) }];
+      return [{ label: '预览', kind: 'shop', file: preview(caption, dir, entry.actions) }];
     } catch (e) {
       if (!refused(e, '预览')) throw e;
     }
   }
   let code;
   try {
-    code = generate(caption);
+    code = generate(caption, entry.actions);
   } catch (e) {
     if (refused(e, '生成并复制')) return [];
     throw e;
