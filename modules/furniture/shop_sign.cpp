@@ -102,6 +102,11 @@ std::optional<Template> build(Window& w) {
 
     Derived d;
     d.set("弹出层显隐", popup);
+    // The search page lies under the shop's home: one trailing "/" of the
+    // typed address is dropped so the path does not start with "//".
+    std::string home = w.text(kAddress);
+    if (!home.empty() && home.back() == '/') home.pop_back();
+    d.set("店铺地址", home);
     const ShopLinkSettings links = readShopLinkSettings(w.program().settings());
     d.set("收藏地址", favouritesLink(lastShopIdAnswer(w).id, links.itemId, links));
     FillPlan accounts;
@@ -116,7 +121,7 @@ std::optional<Template> build(Window& w) {
     FillPlan colours;
     for (const char* word : kColours) colours.push_back(hexBox(word, std::string(word) + "编辑框"));
     runPlan(t, w, d, concat({
-        {piece(derived("弹出层显隐")), derived("收藏地址"), box("店铺地址", kAddress), editBox("店招图片")},
+        {piece(derived("弹出层显隐")), derived("收藏地址"), derived("店铺地址"), editBox("店招图片")},
         accounts, nameRows().plan(), noticeRows().plan(), noticeLinkRows().plan(), colours,
         {editBox("预置搜索词"), hexBox("收藏按钮", "收藏按钮编辑框"), editBox("按钮标题")},
         pictureRows().plan(), linkRows().plan(),

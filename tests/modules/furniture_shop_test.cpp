@@ -146,6 +146,9 @@ TEST(ShopSign, PopUpsAccountsAndTheFavouritesLink) {
     const GumboNode* favourite = byTag(byClass(doc.body(), "sns-widget").at(0), GUMBO_TAG_A).at(0);
     EXPECT_TRUE(contains(attr(favourite, "href"), "/popup/add_collection.htm?spm=&id=88&itemid=&itemtype=0"));
     EXPECT_EQ(attr(byTag(doc.body(), GUMBO_TAG_FORM).at(0), "action"), std::string(kShop) + "/search.htm?scene=taobao_shop");
+    EXPECT_EQ(attr(byTag(Document(generate(w, {{"店铺地址编辑框", std::string(kShop) + "/"}})).body(), GUMBO_TAG_FORM).at(0), "action"),
+              std::string(kShop) + "/search.htm?scene=taobao_shop");
+    act(w, {{"店铺地址编辑框", kShop}});
     auto slide = byWidget(doc.body(), "Slide");
     ASSERT_EQ(slide.size(), 1u);
     EXPECT_EQ(attr(slide[0], "data-widget-config"),
