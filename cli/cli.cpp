@@ -14,11 +14,13 @@ extern char** environ;
 #include "core/files.hpp"
 #include "core/form.hpp"
 #include "core/gbk.hpp"
+#include "core/later.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 #include "core/services.hpp"
 #include "core/text.hpp"
 #include "core/window.hpp"
+#include "net/http_client.hpp"
 
 namespace qv {
 namespace {
@@ -264,6 +266,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         services.clipboard = &terminal;
         services.messages = &terminal;
         services.shell = &terminal;
+        CurlHttpGet http;
+        services.http = &http;
+        // Typing actions in a row are fast typing; work left waiting (a
+        // shop-id lookup, the pause after typing) is done before a click and
+        // before anything is printed.
+        TaskLoop loop;
+        services.later = &loop;
         Program program(o.dir, services, registry, o.settings);
 
         if (o.command == "controls") {
@@ -294,7 +303,11 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         Window& w = program.openWindow(o.caption);
         checkActions(w, actions);
-        for (const auto& action : actions) perform(w, action);
+        for (const auto& action : actions) {
+            if (action.click) loop.runUntilIdle();
+            perform(w, action);
+        }
+        loop.runUntilIdle();
 
         // What was asked is done and printed; a save that failed on the way
         // is told last, with its own status.
@@ -313,6 +326,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             terminal.clipboard.reset();
             terminal.messages.clear();
             w.userClick(kGenerateButton);
+            loop.runUntilIdle();
             if (!terminal.clipboard) return refuse();
             print(out, *terminal.clipboard);
             return finish();
@@ -321,6 +335,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             terminal.lastOpened.clear();
             terminal.messages.clear();
             w.userClick(kPreviewButton);
+            loop.runUntilIdle();
             if (terminal.lastOpened.empty()) return refuse();
             print(out, terminal.lastOpened + "\n");
             if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started (xdg-open)\n");

@@ -1,7 +1,12 @@
 #include "core/lookup.hpp"
 
+#include <memory>
+
+#include "core/pipeline.hpp"
+#include "core/program.hpp"
 #include "core/services.hpp"
 #include "core/shop.hpp"
+#include "core/window.hpp"
 
 namespace qv {
 
@@ -25,12 +30,13 @@ void ShopIdLookup::start(const std::string& address) {
         answer_.reset();
     }
     if (!http_) {
-        finish(ticket, ShopIdAnswer{address, {}, false});
+        finish(ticket, ShopIdAnswer{address, {}, false, {}});
         return;
     }
-    workers_.emplace_back([this, ticket, address] {
+    workers_.emplace_back([this, ticket, address, keep = keepPages_] {
         std::string page = http_->get(address);
-        ShopIdAnswer answer{address, shopIdFromPage(page), !page.empty()};
+        ShopIdAnswer answer{address, shopIdFromPage(page), !page.empty(), {}};
+        if (keep) answer.page = std::move(page);
         finish(ticket, std::move(answer));
     });
 }
@@ -60,6 +66,100 @@ bool ShopIdLookup::pending() const {
 void ShopIdLookup::wait() const {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return !pending_; });
+}
+
+namespace {
+
+// Hands the latest answer to the window; false while it is not in yet.
+bool deliver(Program& program, const std::string& caption) {
+    WindowShopLookup& wl = program.shopLookup(caption);
+    std::optional<ShopIdAnswer> answer = wl.lookup.take();
+    if (!answer) return !wl.lookup.pending();
+    Window* w = program.findOpen(caption);
+    if (!w || !w->has(wl.box) || w->text(wl.box) != answer->address) return true;  // dropped
+    wl.last = *answer;
+    ShopIdAnswered answered = wl.answered;  // it may start the next request
+    if (answered) answered(*w, *answer);
+    return true;
+}
+
+void poll(Program& program, const std::string& caption) {
+    WindowShopLookup& wl = program.shopLookup(caption);
+    if (deliver(program, caption)) {
+        wl.polling = false;
+        // The answer may have started another request.
+        if (wl.lookup.pending() && !wl.polling) {
+            wl.polling = true;
+            program.services().later->later(kLookupPollMs, [&program, caption] { poll(program, caption); });
+        }
+        return;
+    }
+    program.services().later->later(kLookupPollMs, [&program, caption] { poll(program, caption); });
+}
+
+}  // namespace
+
+void lookUpShopId(Window& w, const std::string& addressBox, ShopIdAnswered answered) {
+    Program& program = w.program();
+    const std::string caption = w.caption();
+    WindowShopLookup& wl = program.shopLookup(caption);
+    wl.box = addressBox;
+    wl.answered = std::move(answered);
+    wl.lookup.start(w.text(addressBox));
+    RunLater* later = program.services().later;
+    if (!later) {
+        wl.lookup.wait();
+        deliver(program, caption);
+        return;
+    }
+    if (wl.polling) return;
+    wl.polling = true;
+    later->later(wl.lookup.pending() ? kLookupPollMs : 0, [&program, caption] { poll(program, caption); });
+}
+
+void lookUpShopIdWhenTypingPauses(Window& w, const std::string& addressBox, ShopIdAnswered answered) {
+    Program& program = w.program();
+    RunLater* later = program.services().later;
+    if (!later) {
+        lookUpShopId(w, addressBox, std::move(answered));
+        return;
+    }
+    const std::string caption = w.caption();
+    unsigned keystroke = ++program.shopLookup(caption).typing;
+    later->later(kTypingPauseMs, [&program, caption, addressBox, answered = std::move(answered), keystroke] {
+        if (program.shopLookup(caption).typing != keystroke) return;  // typing went on
+        Window* open = program.findOpen(caption);
+        if (open && !open->text(addressBox).empty()) lookUpShopId(*open, addressBox, answered);
+    });
+}
+
+const ShopIdAnswer& lastShopIdAnswer(Window& w) { return w.program().shopLookup(w.caption()).last; }
+
+std::string shopIdReport(const ShopIdAnswer& answer) {
+    if (answer.found()) return "代码生成并复制成功";
+    std::string why = answer.address.empty() ? "没有填写店铺地址" : answer.failure();
+    return "代码生成并复制成功，但没有找到店铺ID（" + why + "），代码中的店铺ID为空";
+}
+
+void wireOutputWithShopId(Window& w, Output output, const std::string& addressBox) {
+    output.report = [](Window& win) { return shopIdReport(lastShopIdAnswer(win)); };
+    auto shared = std::make_shared<Output>(std::move(output));
+    auto whenIdKnown = [addressBox](Window& win, std::function<void(Window&)> then) {
+        if (win.text(addressBox).empty()) {
+            win.program().shopLookup(win.caption()).last = ShopIdAnswer{};
+            then(win);
+            return;
+        }
+        lookUpShopId(win, addressBox, [then](Window& answeredWin, const ShopIdAnswer&) { then(answeredWin); });
+    };
+    w.onClick(kGenerateButton, [shared, whenIdKnown](Window& win) {
+        whenIdKnown(win, [shared](Window& ready) { generate(ready, *shared); });
+    });
+    if (shared->hasPreview && w.has(kPreviewButton))
+        w.onClick(kPreviewButton, [shared, whenIdKnown](Window& win) {
+            whenIdKnown(win, [shared](Window& ready) { preview(ready, *shared); });
+        });
+    if (w.has(kClearButton)) w.onClick(kClearButton, [shared](Window& win) { clearAddresses(win, shared->clearList); });
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ bool generate(Window& window, const Output& output) {
     bool previewRun = window.has(kPreviewButton) && window.tag(kPreviewButton) == kPreviewTag;
     if (!previewRun) {
         window.program().copyToClipboard(state.result);
-        window.program().message("代码生成并复制成功");
+        window.program().message(output.report ? output.report(window) : "代码生成并复制成功");
     }
     // A failed save is told once per window, not on every click; after a
     // save that works, the next failure is told again.

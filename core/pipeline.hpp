@@ -22,6 +22,9 @@ struct Output {
     std::vector<std::string> clearList;            // boxes emptied by "清空地址栏"
     std::function<void(Window&)> save;             // default: the settings store
     bool hasPreview = true;
+    // The message after a generation that was copied; default
+    // "代码生成并复制成功".
+    std::function<std::string(Window&)> report;
 };
 
 // Rebuilds the result text, saves the form and, unless the preview tag is

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/files.hpp"
+#include "core/lookup.hpp"
 #include "core/registry.hpp"
 #include "core/text.hpp"
 #include "core/window.hpp"
@@ -40,6 +41,12 @@ Window* Program::findOpen(const std::string& caption) {
 }
 
 void Program::closeWindow(const std::string& caption) { open_.erase(caption); }
+
+WindowShopLookup& Program::shopLookup(const std::string& caption) {
+    auto& slot = lookups_[caption];
+    if (!slot) slot = std::make_unique<WindowShopLookup>(services_.http);
+    return *slot;
+}
 
 void Program::message(const std::string& text) {
     if (services_.messages) services_.messages->show(text);

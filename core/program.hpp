@@ -15,6 +15,7 @@ namespace qv {
 
 class Registry;
 class Window;
+struct WindowShopLookup;
 
 class Program {
 public:
@@ -47,6 +48,10 @@ public:
     bool openExternal(const std::string& target);
     bool isSafeToOpen(const std::string& target) const;
 
+    // The shop-id lookup of a window (core/lookup.hpp), made on first use
+    // and kept until the program ends, whether or not the window is open.
+    WindowShopLookup& shopLookup(const std::string& caption);
+
 private:
     std::filesystem::path dir_;
     Services services_;
@@ -54,6 +59,7 @@ private:
     SettingsStore settings_;
     std::map<std::string, StateRecord> states_;
     std::map<std::string, std::unique_ptr<Window>> open_;
+    std::map<std::string, std::unique_ptr<WindowShopLookup>> lookups_;
 };
 
 // Deletes the settings file and tells the user how it went.

@@ -2,6 +2,7 @@
 // The platform services the windows use. The desktop implements them with
 // Qt and libcurl, the command line with what a terminal has; tests use
 // recording fakes of their own.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,16 @@ public:
     virtual ScreenSize size() = 0;
 };
 
+// Runs work later on the windows' thread: the desktop with a timer of its
+// event loop, the command line with a loop of its own (core/later.hpp).
+// Called on the windows' thread only.
+class RunLater {
+public:
+    virtual ~RunLater() = default;
+    // Runs task once, delayMs from now (0: as soon as the thread is free).
+    virtual void later(int delayMs, std::function<void()> task) = 0;
+};
+
 struct Services {
     Clipboard* clipboard = nullptr;
     MessageBox* messages = nullptr;
@@ -74,6 +85,9 @@ struct Services {
     HttpGet* http = nullptr;
     SaveDialog* saveDialog = nullptr;
     Screen* screen = nullptr;
+    // Without it, work that would wait (a shop-id lookup, the pause after
+    // typing) is done at once.
+    RunLater* later = nullptr;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "core/shop.hpp"
 
+#include "core/profile.hpp"
 #include "core/settings.hpp"
 
 namespace qv {
@@ -50,11 +51,14 @@ std::string shopIdFromPage(std::string_view page) {
 
 ShopLinkSettings readShopLinkSettings(const SettingsStore& store) {
     ShopLinkSettings s;
-    s.ownerId = store.read(kShopLinkSection, "ownerid", "");
-    s.token = store.read(kShopLinkSection, "_tb_token_", "");
-    s.recUserId = store.read(kShopLinkSection, "rec_user_id", "");
-    s.itemId = store.read(kShopLinkSection, "itemid", "");
-    s.spm = store.read(kShopLinkSection, "spm", "");
+    if (!store.enabled()) return s;
+    // One read of the file for the five keys (a generation asks every time).
+    const ProfileFile profile = ProfileFile::load(store.file());
+    s.ownerId = profile.get(kShopLinkSection, "ownerid", "");
+    s.token = profile.get(kShopLinkSection, "_tb_token_", "");
+    s.recUserId = profile.get(kShopLinkSection, "rec_user_id", "");
+    s.itemId = profile.get(kShopLinkSection, "itemid", "");
+    s.spm = profile.get(kShopLinkSection, "spm", "");
     return s;
 }
 

@@ -11,13 +11,14 @@
 namespace qv {
 
 DesktopApp::DesktopApp(std::filesystem::path dir, const Registry& registry, Services overrides) {
-    Services services{&clipboard_, &messages_, &shell_, &http_, &saveDialog_, &screen_};
+    Services services{&clipboard_, &messages_, &shell_, &http_, &saveDialog_, &screen_, &later_};
     if (overrides.clipboard) services.clipboard = overrides.clipboard;
     if (overrides.messages) services.messages = overrides.messages;
     if (overrides.shell) services.shell = overrides.shell;
     if (overrides.http) services.http = overrides.http;
     if (overrides.saveDialog) services.saveDialog = overrides.saveDialog;
     if (overrides.screen) services.screen = overrides.screen;
+    if (overrides.later) services.later = overrides.later;
     program_ = std::make_unique<Program>(std::move(dir), services, registry);
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "desktop/http_client.hpp"
+#include "net/http_client.hpp"
 #include "desktop/qt_services.hpp"
 
 namespace qv {
@@ -55,6 +55,8 @@ private:
     QtSaveDialog saveDialog_;
     QtScreen screen_;
     std::unique_ptr<Program> program_;
+    // After the program: its waiting tasks go first.
+    QtRunLater later_;
     QPointer<MainWindow> main_;
     std::map<std::string, QPointer<GeneratorWindow>> generators_;
     bool shuttingDown_ = false;

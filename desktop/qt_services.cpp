@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include "desktop/qt_text.hpp"
@@ -77,6 +78,14 @@ ScreenSize QtScreen::size() {
         size.height = screen->geometry().height();
     }
     return size;
+}
+
+}  // namespace qv
+
+namespace qv {
+
+void QtRunLater::later(int delayMs, std::function<void()> task) {
+    QTimer::singleShot(delayMs < 0 ? 0 : delayMs, &context_, std::move(task));
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 #pragma once
 // The platform services with Qt: the clipboard, the message box, the
 // desktop's default handler, the save dialog and the screen. HTTP is libcurl
-// (http_client.hpp).
+// (net/http_client.hpp).
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -36,6 +37,16 @@ public:
 class QtScreen : public Screen {
 public:
     ScreenSize size() override;
+};
+
+// Work run later on the event loop's thread by a single-shot timer; tasks
+// still waiting when this goes are dropped.
+class QtRunLater : public RunLater {
+public:
+    void later(int delayMs, std::function<void()> task) override;
+
+private:
+    QObject context_;
 };
 
 // "文本文件(*.txt)|*.txt" as a Qt name filter list.

@@ -6,6 +6,7 @@ void registerToolWindows(Registry& registry) {
     registry.add(codePreviewerWindow());
     registry.add(gapRemoverWindow());
     registry.add(hotspotRemoverWindow());
+    registry.add(shopCollectorWindow());
 }
 
 }  // namespace qv

@@ -7,6 +7,9 @@ void registerFurnitureWindows(Registry& registry) {
     registry.add(serviceCentreWindow());
     registry.add(chatCodeWindow());
     registry.add(navigationBarWindow());
+    registry.add(footerWindow());
+    registry.add(shopSignWindow());
+    registry.add(messageBoardWindow());
 }
 
 }  // namespace qv

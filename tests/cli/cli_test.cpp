@@ -14,6 +14,7 @@
 #include "core/profile.hpp"
 #include "core/settings.hpp"
 #include "tests/support/fakes.hpp"
+#include "tests/support/local_server.hpp"
 #include "tests/support/processes.hpp"
 
 namespace qv::test {
@@ -195,6 +196,27 @@ TEST_F(Cli, UsageErrorsNameWhatExists) {
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(settingsFilePath(temp.dir())));
+}
+
+TEST_F(Cli, WaitsForShopIdLookupsBeforeClickingAndPrinting) {
+    LocalServer server;
+    server.serve("/shop", "<script>shopId=321;userId=1</script>");
+    const std::string address = server.url("/shop");
+    // Typing actions in a row are fast typing: one request, once typing pauses.
+    CliRun r = run({"run", "尾页模块", "店铺地址编辑框=" + address.substr(0, 12), "店铺地址编辑框=" + address, "--print", "链接6编辑框"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("/popup/add_collection.htm?spm=&id=321&itemid=321&"), std::string::npos) << r.out;
+    EXPECT_EQ(server.requests(), 1);
+
+    // A click waits for the lookup the typing started; a generation that
+    // needs the id copies once the answer is in.
+    r = run({"run", "尾页模块", "店铺地址编辑框=" + address, "click:生成并复制", "--print", "result"});
+    EXPECT_NE(r.out.find("id=321&itemid=321"), std::string::npos) << r.out;
+    r = run({"generate", "多功能店招", "店铺地址编辑框=" + address});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("add_collection.htm?spm=&id=321&itemid=&"), std::string::npos) << r.out;
+    r = run({"run", "多功能店招", "店铺地址编辑框=" + server.url("/missing"), "click:生成并复制", "--print", "messages"});
+    EXPECT_EQ(r.out, "代码生成并复制成功，但没有找到店铺ID（店铺首页没有取到（地址有误或网络不通）），代码中的店铺ID为空\n");
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ const GoldenCase kCases[] = {
     {"blocks-varied", "方块导行轮播", {{"动画效果组合框", "普通效果"}, {"链接打开组合框", "当前页"}}},
     {"touch-default", "轮播触控组合", {}},
     {"compare-default", "五图轮播展示对比", {}},
+    {"footer-default", "尾页模块", {}},
+    {"sign-default", "多功能店招", {}},
+    {"message-board-default", "留言版", {}},
 };
 
 std::string goldenPath(const char* file) { return std::string(QUORVEL_TEST_SOURCE_DIR) + "/modules/golden/" + file + ".txt"; }

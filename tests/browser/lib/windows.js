@@ -15,7 +15,8 @@ import { preview, generate, runWindow } from './cli.js';
 // `pages`: a window that previews pasted code (`input`, from a fixture) in
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
-// none unless said.
+// none unless said. `actions`: NAME=VALUE settings made before the window
+// previews or generates.
 export const WINDOWS = {
   全屏海报: { checks: ['fullWidth'] },
   全屏视频定位: { checks: ['fullWidth', 'flash'] },
@@ -115,6 +116,11 @@ export const WINDOWS = {
   客服中心: { checks: ['serviceEntries', 'chatStatusIcons'] },
   旺旺代码生成: { checks: ['chatStatusIcons'] },
   T自定义导行条: { wrap: 'style', checks: ['navigationStyles'] },
+  // The windows that look up the shop id: their shop address points at a
+  // closed local port (no network; the code is made with the empty id).
+  尾页模块: { checks: [] },
+  多功能店招: { checks: ['noticeTicker', 'hoverPopups'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
+  留言版: { checks: ['fullWidth'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
@@ -127,8 +133,9 @@ function refused(error, button) {
 // dir/files: its own preview; for a window without one, its generated code
 // put into the shop page; none for a window that shows no code.
 // `settings`: NAME=VALUE changes to the window's defaults.
-export function previewPages(caption, dir, settings = []) {
+export function previewPages(caption, dir, variant = []) {
   const entry = WINDOWS[caption] || {};
+  const settings = [...(entry.actions || []), ...variant];
   if (entry.pages) {
     const code = readFixture(entry.code);
     return Object.entries(entry.pages).map(([button, kind]) => {
