@@ -226,8 +226,11 @@ void leadPlaces(std::string_view text, std::vector<uint32_t>& out) {
 size_t matchEnd(std::string_view text, std::string_view word, size_t p, bool anyDeleted) {
     const size_t n = text.size(), k = word.size();
     if (text[p] != word[0]) return std::string_view::npos;
+    // Words of a window often differ only in their last bytes ("图片1", "图片2"), so those are compared first.
     if (!anyDeleted)
-        return p + k <= n && std::memcmp(text.data() + p + 1, word.data() + 1, k - 1) == 0 ? p + k : std::string_view::npos;
+        return p + k <= n && text[p + k - 1] == word[k - 1] && std::memcmp(text.data() + p + 1, word.data() + 1, k - 2) == 0
+                   ? p + k
+                   : std::string_view::npos;
     size_t i = 1, j = p + 1;
     for (; i < k; ++j) {
         if (j == n) return std::string_view::npos;
