@@ -1,13 +1,16 @@
-// Engine figures: filling large texts, generating every window, the
-// settings store's save and load of a 30-control window, and generating and
-// saving a window holding megabytes of text outside GBK.
+// Engine figures: filling large texts, a window's fill of many steps,
+// generating every window, the settings store's save and load of a
+// 30-control window, and generating and saving a window holding megabytes of
+// text outside GBK.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
 #include "core/fill.hpp"
+#include "core/form.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 #include "core/window.hpp"
@@ -66,6 +69,67 @@ void BM_FillBaseline(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_FillBaseline)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// A window's fill on its own: a frame holding Arg item panels (put in as
+// one piece), then a step per word in the order windows fill them: the
+// shared settings, then per item its picture, link (left empty, so the word
+// is deleted), title, price and sales: 54 steps over 12 KB for eight
+// items, 114 steps over 28 KB for twenty.
+constexpr const char* kPlanFrame = R"(<div class="J_TWidget" data-widget-type="Carousel" data-widget-config="{'effect':'动画效果','easing':'切换效果','duration':刷新间隔,'interval':'动画时长','autoplay':自动轮播}" style="border:1px solid #边框颜色;width:模块宽度px;height:模块高度px;overflow:hidden;">
+<ul class="content" style="margin:0;padding:0;list-style:none;">
+面板
+</ul>
+</div>
+)";
+constexpr const char* kPlanPanel = R"(<li style="width:模块宽度px;height:模块高度px;float:left;font-size:12px;list-style:none;overflow:hidden;">
+<a href="链接序号" 链接打开 style="float:left;margin-right:25px;"><img src="图片序号" width="310" height="310" style="display:block;border:0;" /></a>
+<div style="float:left;width:535px;margin-top:30px;color:#333;">
+<p style="margin:0;font-family:微软雅黑;color:#标签颜色;font-size:50px;line-height:60px;">标签内容<span style="color:#000000;"> No.序号</span></p>
+<p style="margin:0;font-size:25px;height:36px;line-height:36px;overflow:hidden;">标题序号</p>
+<p style="margin:20px 0 0 0;background:url(促销标签) no-repeat;height:30px;"><span style="padding-left:80px;">RMB</span> <span style="color:#DC0000;">价格序号</span></p>
+<p style="margin:0;float:left;background:url(购物车) no-repeat left center;padding-left:28px;">宝贝已售出：<span style="font-size:16px;">销量序号</span>件</p>
+<div style="float:left;width:440px;height:16px;line-height:16px;border:1px solid #边框颜色;overflow:hidden;color:#666;">链接序号</div>
+<div style="float:left;margin-left:5px;width:60px;height:18px;text-align:center;background:#购买按钮背景;"><a href="链接序号" 链接打开 style="color:#ffffff;text-decoration:none;">立即购买</a></div>
+</div>
+</li>
+)";
+
+void BM_FillPlan(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    std::string panels;
+    for (int n = 1; n <= items; ++n) {
+        std::string panel = kPlanPanel;
+        for (size_t at = panel.find("序号"); at != std::string::npos; at = panel.find("序号", at))
+            panel.replace(at, std::strlen("序号"), std::to_string(n));
+        panels += panel;
+    }
+    const std::string picture = "https://img.alicdn.com/imgextra/i2/0000000000/O1CN01sample-picture.jpg";
+    std::vector<std::pair<std::string, std::string>> steps{
+        {"切换效果", "easeBothStrong"}, {"动画效果", "scrollx"}, {"链接打开", "target=\"_blank\""},
+        {"自动轮播", "true"}, {"刷新间隔", "0.5"}, {"动画时长", "4"}, {"标签颜色", "FF8000"},
+        {"边框颜色", "C0C0C0"}, {"购买按钮背景", "FF8000"}, {"标签内容", "热销"}, {"促销标签", picture},
+        {"购物车", picture}, {"模块宽度", "950"}, {"模块高度", "442"}};
+    for (const char* stem : {"图片", "链接", "标题", "价格", "销量"})
+        for (int n = 1; n <= items; ++n) {
+            std::string value = std::string(stem) == "图片" ? picture
+                                : std::string(stem) == "链接" ? ""
+                                : std::string(stem) == "标题" ? "Quorvel·CSS特效代码生成软件"
+                                                                : "30";
+            steps.emplace_back(stem + std::to_string(n), value);
+        }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        Template t(kPlanFrame);
+        t.fillPiece("面板", panels);
+        for (const auto& [word, value] : steps) t.fill(word, value);
+        std::string out = t.str();
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["steps"] = static_cast<double>(steps.size());
+    state.counters["KB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_FillPlan)->Arg(8)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 struct Quiet : Clipboard, MessageBox {
     void setText(const std::string&) override {}
@@ -171,8 +235,15 @@ int main(int argc, char** argv) {
     // Registered here rather than while the program initialises: the window
     // forms are built from constants of other files, which exist only once
     // those files are initialised.
-    const int windows = static_cast<int>(qv::windowRegistry().all().size());
-    benchmark::RegisterBenchmark("BM_Generate", qv::BM_Generate)->DenseRange(0, windows - 1)->Unit(benchmark::kMicrosecond);
+    // Windows without a generation (the code previewer) are left out.
+    const auto& windows = qv::windowRegistry().all();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const auto& controls = windows[i]->form.controls();
+        bool generates = std::any_of(controls.begin(), controls.end(),
+                                     [](const qv::ControlDecl& c) { return c.name == qv::kGenerateButton; });
+        if (generates)
+            benchmark::RegisterBenchmark("BM_Generate", qv::BM_Generate)->Arg(static_cast<int64_t>(i))->Unit(benchmark::kMicrosecond);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -3,8 +3,10 @@
 // which later fills search, and values, which are inserted as they stand and
 // never searched again. Pieces of template (a slide, a list item) inserted by
 // a fill are template text and stay fillable.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -17,8 +19,9 @@ public:
     explicit Template(std::string_view lfText);
 
     // Replaces every occurrence of word in the template text with value. An
-    // empty word, or one holding the byte 0xFF (never in template text),
-    // matches nothing.
+    // empty word, or one holding the byte 0xFE or 0xFF (never in template
+    // text), matches nothing. The empty value deletes the word: the text on
+    // either side of it is joined.
     Template& fill(std::string_view word, std::string_view value);
     // Replaces the first occurrence only.
     Template& fillOnce(std::string_view word, std::string_view value);
@@ -35,30 +38,51 @@ public:
     std::vector<std::string> leftoverWords() const;
 
 private:
-    struct Value {
-        std::string text;
-        size_t width;  // the bytes of the word it took the place of
-        size_t marks;  // how many places it stands in
-    };
-    // A run of consecutive marks (in text order) that stand for the same value.
-    struct MarkRun {
-        size_t value;  // index into values_
-        size_t marks;
+    // A value standing in text_[at, at + width), its text valueText_[valueAt, valueAt + valueSize).
+    struct Placement {
+        size_t at, width, valueAt, valueSize;
     };
     void fillValue(std::string_view word, std::string_view value, bool once);
+    // The matches of word, in text order, into matches_: from the index when
+    // the word can use it, otherwise by a search of the whole text.
+    void findMatches(std::string_view word, bool once);
+    bool matchesFromIndex(std::string_view word, bool once);
+    void buildIndex();
+    void dropIndex();
+    // Takes the deleted bytes out of the text (placements move down with it).
+    void compact();
+    void sortPlacements();
 
-    // The template text, where each value stands as the bytes of the word it
-    // replaced turned into mark bytes (0xFF, never part of UTF-8 text, so no
-    // word can match across a value). Filling a value moves no text.
+    // The template text. Where a value stands, the bytes of the word it
+    // replaced are turned into value marks (0xFF); the bytes of a deleted
+    // word (filled with the empty text) into deleted marks (0xFE). Neither
+    // byte is ever part of UTF-8 text (template text holding one gets
+    // U+FFFD in its place). A word never matches across a value mark, and
+    // matches across deleted marks as if the text were joined there. So
+    // filling moves no text, and places found before stay valid; only
+    // pieces, and the odd search of the whole text, move it.
     std::string text_;
-    // The values, one per fill that placed any, and which of them the marks
-    // stand for, as runs in text order.
-    std::vector<Value> values_;
-    std::vector<MarkRun> runs_;
-    // Buffers of earlier steps, kept so that the next step reuses them
-    // instead of allocating (and touching fresh pages) again.
+    size_t deletedBytes_ = 0;
+    std::vector<Placement> placed_;
+    bool placedSorted_ = true;
+    std::string valueText_;  // the texts of all values, one after another
+
+    // Where words can start: every place of a UTF-8 lead byte, grouped by a
+    // hash of its first three bytes (bucket b's places, in text order, are
+    // indexPlaces_[bucket b's start, its end)). Built when a second word
+    // would search the whole text, dropped when the text moves. A place
+    // whose three bytes no longer follow it (a deleted word right after it)
+    // is listed in reKeyed_, which every search looks at as well.
+    bool indexed_ = false;
+    int searchesSinceMove_ = 0;
+    unsigned indexBits_ = 0;
+    std::vector<uint32_t> bucketEnds_;
+    std::vector<uint32_t> indexPlaces_;
+    std::vector<uint32_t> reKeyed_;
+
+    // Buffers reused from step to step.
+    std::vector<std::pair<size_t, size_t>> matches_;  // [start, end) of each match
     std::string spareText_;
-    std::vector<MarkRun> spareRuns_;
     std::vector<std::string> filledWords_;
 };
 

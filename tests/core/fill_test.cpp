@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/fill.hpp"
+#include "core/form.hpp"
+#include "core/plan.hpp"
+#include "core/registry.hpp"
 #include "core/text.hpp"
+#include "tests/support/fakes.hpp"
+#include "tests/support/fill_reference.hpp"
 
 namespace qv {
 namespace {
@@ -134,6 +141,142 @@ TEST(Fill, TheByteFFInValuesWordsAndTemplateText) {
 TEST(Fill, CaseInsensitiveForThePreviewMarker) {
     EXPECT_EQ(fillText("<p>MARK</p><p>mark</p>", "Mark", "x", false, true), "<p>x</p><p>x</p>");
     EXPECT_EQ(fillText("这里是自定主内容", "这里是自定主内容", "这里是自定主内容!", false, true), "这里是自定主内容!");
+}
+
+// A fill script: steps run on a Template and on the plain reference.
+struct Step {
+    char mode;  // 'v' fill, '1' fill once, 'p' fill with a piece
+    std::string word, value;
+};
+
+template <typename T>
+void run(T& t, const Step& step) {
+    if (step.mode == 'v') t.fill(step.word, step.value);
+    else if (step.mode == '1') t.fillOnce(step.word, step.value);
+    else t.fillPiece(step.word, step.value);
+}
+
+// Runs the script on both after each step; the first step a Template differs at.
+std::string compareWithReference(const std::string& text, const std::vector<Step>& steps) {
+    Template t(text);
+    test::ReferenceTemplate r(text);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        run(t, steps[i]);
+        run(r, steps[i]);
+        if (t.str() != r.str())
+            return "step " + std::to_string(i) + " (" + steps[i].word + "): " + t.str() + " instead of " + r.str();
+    }
+    if (t.leftoverWords() != r.leftoverWords()) return "leftover words " + testing::PrintToString(t.leftoverWords());
+    return {};
+}
+
+TEST(Fill, ScriptsGiveWhatThePlainRulesGive) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Step> steps;
+        std::string expected;
+    } cases[] = {
+        {"a later word overlapping a value does not match", "图片链接", {{'v', "片链", "1"}, {'v', "图片", "2"}, {'v', "链接", "3"}}, "图1接"},
+        {"a word matches across a deleted word", "前图片后 前后", {{'v', "图片", ""}, {'v', "前后", "x"}}, "x x"},
+        {"and across two", "测图试片验", {{'v', "图", ""}, {'v', "片", ""}, {'v', "测试验", "ok"}}, "ok"},
+        {"an ASCII word across deleted words", "A图B片C", {{'v', "图", ""}, {'v', "片", ""}, {'v', "ABC", "x"}}, "x"},
+        {"never across a value", "前图片后", {{'v', "图片", "-"}, {'v', "前后", "x"}, {'v', "前-后", "y"}}, "前-后"},
+        {"a value holding later words stays", "标题 字体", {{'v', "标题", "字体标题"}, {'v', "字体", "宋体"}, {'v', "标题", "x"}}, "字体标题 宋体"},
+        {"once takes the first remaining occurrence", "图片 图片 图片",
+         {{'1', "图片", "1"}, {'1', "图片", "2"}, {'v', "图片", "3"}}, "1 2 3"},
+        {"once finds a word joined by a deletion first", "图A片 图片", {{'v', "A", ""}, {'1', "图片", "1"}, {'v', "图片", "2"}}, "1 2"},
+        {"overlapping occurrences: the leftmost, then after it", "啊啊啊啊啊", {{'v', "啊啊", "x"}, {'v', "啊", "y"}}, "xxy"},
+        {"a prefix breaks the longer word", "图片10 图片1", {{'v', "图片1", "p"}, {'v', "图片10", "q"}}, "p0 p"},
+        {"pieces stay fillable, values keep their places", "标题 列表 标题 列表",
+         {{'1', "标题", "T"}, {'p', "列表", "<li>标题</li>"}, {'v', "标题", "U"}, {'v', "li", "ul"}},
+         "T <ul>U</ul> U <ul>U</ul>"},
+        {"a piece joins the text around it", "链接打开前列表后",
+         {{'v', "链接打开", ""}, {'p', "列表", "中"}, {'v', "前中后", "x"}}, "x"},
+        {"a piece's own word is not searched in it", "列表", {{'p', "列表", "列表列表"}, {'v', "列表", "x"}}, "xx"},
+        {"a two-byte character before a deleted word", "é图片看 é看", {{'v', "图片", ""}, {'v', "é看", "x"}}, "x x"},
+        {"a lead byte before a deleted word makes a character with the text after",
+         "\xE5X\x9B\xBE 图", {{'v', "X", ""}, {'v', "图", "t"}}, "t t"},
+        {"mark bytes in template text are U+FFFD", "a\xFE\xFF" "b",
+         {{'v', "\xFE", "x"}, {'v', "\xEF\xBF\xBD", "-"}}, "a--b"},
+        {"a word holding a mark byte matches nothing", "图片", {{'v', "图片", "\xFF"}, {'v', "\xFF", "x"}}, "\xFF"},
+        {"empty words, values and texts", "", {{'v', "", "x"}, {'v', "图片", "x"}, {'p', "列表", ""}}, ""},
+        {"a piece holding words deleted before", "A列表B", {{'v', "图片", ""}, {'p', "列表", "图片"}, {'v', "图片", "ok"}}, "AokB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(compareWithReference(c.text, c.steps), "") << c.what;
+        // Again after two fills that find nothing: a template searched once
+        // finds its words from the second search on through an index of
+        // places, which then is there from the first step of the case.
+        std::vector<Step> afterAMiss{{'v', "缺少", "-"}, {'v', "没有", "-"}};
+        afterAMiss.insert(afterAMiss.end(), c.steps.begin(), c.steps.end());
+        EXPECT_EQ(compareWithReference(c.text, afterAMiss), "") << c.what << ", after a miss";
+        test::ReferenceTemplate r(c.text);
+        for (const auto& step : c.steps) run(r, step);
+        EXPECT_EQ(r.str(), c.expected) << c.what;
+    }
+}
+
+TEST(Fill, RandomScriptsOverLargeTemplatesGiveWhatThePlainRulesGive) {
+    // Texts of a few characters over and over, so that words, their
+    // prefixes and near misses occur often; words cut from the text as it
+    // stands; values left empty often (deletions join text), holding words,
+    // or pieces; a share of bytes that are not UTF-8.
+    const std::vector<std::string> alphabet{"图", "片", "链", "接", "a", "b", "é", "\n", "\xE5", "\x9B", "\xBE", "序号"};
+    std::mt19937 random(20261214);
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    auto randomText = [&](size_t characters) {
+        std::string text;
+        for (size_t i = 0; i < characters; ++i) text += alphabet[pick(pick(4) == 0 ? alphabet.size() : 4)];
+        return text;
+    };
+    for (int script = 0; script < 300; ++script) {
+        const std::string text = randomText(script % 10 == 0 ? 3000 : 20 + pick(200));
+        test::ReferenceTemplate current(text);
+        std::vector<Step> steps;
+        for (int i = 0; i < 40; ++i) {
+            std::string now = current.str();
+            std::string word;
+            if (pick(5) == 0 || now.empty()) word = randomText(1 + pick(3));
+            else {
+                size_t at = pick(now.size());
+                word = now.substr(at, 1 + pick(9));
+            }
+            std::string value = pick(3) == 0 ? "" : randomText(pick(4));
+            char mode = pick(8) == 0 ? 'p' : pick(5) == 0 ? '1' : 'v';
+            steps.push_back({mode, word, value});
+            run(current, steps.back());
+        }
+        ASSERT_EQ(compareWithReference(text, steps), "") << "script " << script;
+    }
+}
+
+TEST(PlanOnPieces, EachPieceFillsOnItsOwnWhateverTheSeparator) {
+    // A word across two pieces ("AB", once a deletion at a piece's edge
+    // makes it, or "A<hr>B" with the separator between) is not filled;
+    // pieces of template filled in stay fillable.
+    Registry registry;
+    Form form("片段", "片段（Quorvel）");
+    form.edit("值编辑框", "值");
+    registry.add({form, "test", nullptr});
+    test::TempProgram program(false, registry);
+    Window& w = program.open("片段");
+    const FillPlan plan{constant("图片", ""), constant("AB", "x"), constant("A<hr>B", "y"),
+                        piece(constant("链接", "<i>图片</i>\n")),
+                        constant("图片", "p")};
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string separator, expected;
+    } cases[] = {
+        {{"图片A", "B链接", "链接"}, "\n", "A\r\nB<i>p</i>\r\n\r\n<i>p</i>\r\n"},
+        {{"图片A", "B链接", "链接"}, "", "AB<i>p</i>\r\n<i>p</i>\r\n"},
+        {{"图片A", "B链接", "链接"}, "<hr>", "A<hr>B<i>p</i>\r\n<hr><i>p</i>\r\n"},
+        {{"图片A\x01", "\x01" "B链接"}, "\n", "A\x01\r\n\x01" "B<i>p</i>\r\n"},
+        {{"AB"}, "\n", "x"},
+        {{}, "\n", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runPlanOnPieces(c.pieces, w, Derived{}, plan, c.separator), c.expected) << testing::PrintToString(c.pieces);
 }
 
 }  // namespace
