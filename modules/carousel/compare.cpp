@@ -120,7 +120,7 @@ Form form() {
 
     auto none = [](int) { return std::string(); };
     f.group("左边图（402*566px）");
-    kLeftPictures.declare(f, samplePictures("carousel-compare-left", kPairs, 402, 566), [](int n) { return "0" + std::to_string(n); });
+    kLeftPictures.declare(f, samplePictures("carousel-compare-left", kPairs, 402, 566), [](int n) { return std::to_string(n).insert(0, 1, '0'); });
     f.group("链接");
     kLeftLinks.declare(f, {}, none);
     f.group("标题(注意字数)");
