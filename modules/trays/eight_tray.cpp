@@ -9,6 +9,7 @@
 #include "core/plan.hpp"
 #include "core/rows.hpp"
 #include "core/samples.hpp"
+#include "core/text.hpp"
 #include "core/window.hpp"
 #include "modules/trays/trays.hpp"
 
@@ -80,9 +81,8 @@ std::optional<Template> build(Window& w) {
         large().plan(), small().plan(), hiddenRows().plan(), titles().plan(), links().plan(), prices().plan(),
     });
     Template t(kTemplate);
-    // items and cards filled one by one: the same plan over the whole text, faster
-    t.fill("卡盘大图", runPlanOnPieces(slideItems, w, d, plan));
-    t.fill("卡盘卡片", runPlanOnPieces(grid, w, d, plan));
+    t.fillPiece("卡盘大图", join(slideItems, "\n"));
+    t.fillPiece("卡盘卡片", join(grid, "\n"));
     runPlan(t, w, d, plan);
     return t;
 }
