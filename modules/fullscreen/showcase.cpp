@@ -94,7 +94,9 @@ std::optional<Template> build(Window& w) {
     d.number("偏移值", side);
     d.number("上间距", textToNumber(w.text("上间距编辑框")) - 42);
     Template t(kTemplate);
-    t.fillPiece("卡片", repeatPieces(5, [](int n) { return card(n, false); }));
+    // the cards depend on no control: built once
+    static const std::string cards = repeatPieces(5, [](int n) { return card(n, false); });
+    t.fillPiece("卡片", cards);
     runPlan(t, w, d,
             concat({
                 {box("背景宽", "背景宽编辑框"), box("背景高", "背景高编辑框"), derived("上间距"),
