@@ -301,8 +301,9 @@ std::optional<Template> buildTwenty(Window& w) {
 
     Template t(kTwentyBlock);
     t.fill("签名", kSignature);
-    t.fillPiece("大图", repeatPiece(kTwentyPanel, 20, {}, "\n", Numbering::Chinese));
-    t.fillPiece("小图", repeatPiece(
+    // the panels and thumbnails depend on no control: built once
+    static const std::string panels = repeatPiece(kTwentyPanel, 20, {}, "\n", Numbering::Chinese);
+    static const std::string cards = repeatPiece(
                           kTwentyCard, 20,
                           [](int n) {
                               std::string number = std::to_string(n);
@@ -313,7 +314,9 @@ std::optional<Template> buildTwenty(Window& w) {
                                   {"替换", n < 3 ? "" : " data-attr-replace=\"[{'type':'href','desc':'No." + number + "的连接地址'}]\""},
                               };
                           },
-                          "\n", Numbering::Chinese));
+                          "\n", Numbering::Chinese);
+    t.fillPiece("大图", panels);
+    t.fillPiece("小图", cards);
     // "图片十" and "缩略图十" are prefixes of items 11 to 19: filled once in
     // item order, each takes its own item's place. Links stand twice and are
     // filled last item first, so "链接十" comes after "链接十1" … "链接十9".

@@ -95,10 +95,13 @@ std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     Template t(kRanking);
-    t.fillPiece("面板", repeatPiece(kPanel, 8));
-    t.fillPiece("卡片", repeatPiece(kCard, 8, [](int n) {
-                    return ItemWords{{"当前", n == 1 ? " active" : ""}, {"左边", n == 1 ? "" : "border-left:0;"}};
-                }));
+    // the panels and cards depend on no control: built once
+    static const std::string panels = repeatPiece(kPanel, 8);
+    static const std::string cards = repeatPiece(kCard, 8, [](int n) {
+        return ItemWords{{"当前", n == 1 ? " active" : ""}, {"左边", n == 1 ? "" : "border-left:0;"}};
+    });
+    t.fillPiece("面板", panels);
+    t.fillPiece("卡片", cards);
     runPlan(t, w, d,
             concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                      choice("动画效果", "动画效果组合框", rankingEffects(), Unmatched::Previous), derived("链接打开"),
