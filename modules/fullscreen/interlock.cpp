@@ -97,21 +97,28 @@ std::optional<Template> build(Window& w) {
     d.number("箭头右偏", (bgW - smW) / 2 + smW + 26);
     d.number("箭头高度", bgH / 2 - arrowH / 2);
 
+    // the panels and triggers depend on no control: built once
+    static const std::string backgroundPanels = repeatPiece(kBackgroundPanel, 4, [](int n) {
+        return ItemWords{{"显示", n == 1 ? "display:block;" : "display:none;"}};
+    });
+    static const std::string backgroundTriggers = repeatPiece(kBackgroundTrigger, 4, [](int n) {
+        return ItemWords{{"当前", n == 1 ? " ks-active" : ""}};
+    });
+    static const std::string slidingTriggers = repeatPiece(kSlidingTrigger, 4, [](int n) {
+        return ItemWords{{"当前", n == 1 ? " hidden" : ""}};
+    });
+    static const std::string slidingPanels = repeatPiece(kSlidingPanel, 3);
+    static const std::string productPanels = repeatPiece(kProductPanel, kProductOrder);
+    static const std::string productTriggers = repeatPiece(kProductTrigger, 4, [](int n) {
+        return ItemWords{{"当前", n == 4 ? " ks-active" : ""}};
+    });
     Template t(kTemplate);
-    t.fillPiece("背景面板", repeatPiece(kBackgroundPanel, 4, [](int n) {
-                    return ItemWords{{"显示", n == 1 ? "display:block;" : "display:none;"}};
-                }));
-    t.fillPiece("背景导行", repeatPiece(kBackgroundTrigger, 4, [](int n) {
-                    return ItemWords{{"当前", n == 1 ? " ks-active" : ""}};
-                }));
-    t.fillPiece("滑动导行", repeatPiece(kSlidingTrigger, 4, [](int n) {
-                    return ItemWords{{"当前", n == 1 ? " hidden" : ""}};
-                }));
-    t.fillPiece("滑动面板", repeatPiece(kSlidingPanel, 3));
-    t.fillPiece("宝贝面板", repeatPiece(kProductPanel, kProductOrder));
-    t.fillPiece("宝贝导行", repeatPiece(kProductTrigger, 4, [](int n) {
-                    return ItemWords{{"当前", n == 4 ? " ks-active" : ""}};
-                }));
+    t.fillPiece("背景面板", backgroundPanels);
+    t.fillPiece("背景导行", backgroundTriggers);
+    t.fillPiece("滑动导行", slidingTriggers);
+    t.fillPiece("滑动面板", slidingPanels);
+    t.fillPiece("宝贝面板", productPanels);
+    t.fillPiece("宝贝导行", productTriggers);
     runPlan(t, w, d,
             concat({
                 {box("停留时间", "停留时间编辑框"), box("切换速度", "切换速度编辑框"),
