@@ -70,7 +70,8 @@ std::optional<Template> build(Window& w) {
         for (const char* word : {"聊天入口", "名字入口", "在线状态"}) links.push_back(derived(word + number));
     }
     Template t(kTemplate);
-    t.fillPiece("客服条目", entries());
+    static const std::string pieces = entries();  // no control changes them: built once
+    t.fillPiece("客服条目", pieces);
     runPlan(t, w, d, concat({
         {hexBox("外框颜色", "外框颜色"), hexBox("背景颜色1", "背景颜色1"), hexBox("图像框颜色", "图像框颜色"),
          box("标题内容"), hexBox("文字颜色1", "文字颜色1"), hexBox("英文颜色", "英文颜色"),
