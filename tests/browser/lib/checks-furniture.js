@@ -4,10 +4,7 @@
 // checks of checks.js and may be given the widget to look at.
 import assert from 'node:assert/strict';
 import { seenBox } from './inspect.js';
-
-function widgetConfig(text) {
-  return text && text.trim() ? JSON.parse(text.replace(/'/g, '"')) : {};
-}
+import { widgetConfig } from './checks.js';
 
 // The chat service's online-status picture, drawn at its icon size.
 const STATUS_PICTURE = /\/(?:real)?online\.aw\?/;
