@@ -21,29 +21,29 @@ const std::string& Derived::get(const std::string& name) const {
 FillStep box(const std::string& word) { return box(word, word); }
 
 FillStep box(const std::string& word, const std::string& control) {
-    return {word, [control](Window& w, const Derived&) { return w.text(control); }};
+    return {word, {}, FillMode::Every, FillStep::Source::Box, control};
 }
 
 FillStep editBox(const std::string& word) { return box(word, word + "编辑框"); }
 FillStep hexBox(const std::string& word, const std::string& control) {
-    return {word, [control](Window& w, const Derived&) {
-                const std::string& text = w.text(control);
-                return text.rfind('#', 0) == 0 ? text.substr(1) : text;
-            }};
+    return computed(word, [control](Window& w, const Derived&) {
+        const std::string& text = w.text(control);
+        return text.rfind('#', 0) == 0 ? text.substr(1) : text;
+    });
 }
 
 FillStep derived(const std::string& word) { return derived(word, word); }
 
 FillStep derived(const std::string& word, const std::string& name) {
-    return {word, [name](Window&, const Derived& d) { return d.get(name); }};
+    return {word, {}, FillMode::Every, FillStep::Source::Derived, name};
 }
 
 FillStep colour(const std::string& word, const std::string& picker) {
-    return {word, [picker](Window& w, const Derived&) { return rgbColour(w, picker); }};
+    return computed(word, [picker](Window& w, const Derived&) { return rgbColour(w, picker); });
 }
 
 FillStep constant(const std::string& word, std::string value) {
-    return {word, [value = std::move(value)](Window&, const Derived&) { return value; }};
+    return {word, {}, FillMode::Every, FillStep::Source::Constant, std::move(value)};
 }
 
 FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table) {
@@ -51,7 +51,11 @@ FillStep choice(const std::string& word, const std::string& combo, const ChoiceT
 }
 
 FillStep choice(const std::string& word, const std::string& combo, const ChoiceTable& table, Unmatched unmatched) {
-    return {word, [combo, &table, unmatched](Window& w, const Derived&) { return mapChoice(w, combo, table, unmatched); }};
+    return computed(word, [combo, &table, unmatched](Window& w, const Derived&) { return mapChoice(w, combo, table, unmatched); });
+}
+
+FillStep computed(const std::string& word, std::function<std::string(Window&, const Derived&)> value) {
+    return {word, std::move(value), FillMode::Every, FillStep::Source::Computed, {}};
 }
 
 FillStep once(FillStep step) {
@@ -70,9 +74,27 @@ FillPlan concat(std::initializer_list<FillPlan> parts) {
     return plan;
 }
 
+namespace {
+
+// The step's value: where it stands for the plain sources, otherwise worked
+// out into scratch.
+std::string_view valueOf(const FillStep& step, Window& w, const Derived& d, std::string& scratch) {
+    switch (step.source) {
+    case FillStep::Source::Box: return w.text(step.name);
+    case FillStep::Source::Derived: return d.get(step.name);
+    case FillStep::Source::Constant: return step.name;
+    case FillStep::Source::Computed: break;
+    }
+    scratch = step.value(w, d);
+    return scratch;
+}
+
+}  // namespace
+
 void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan) {
+    std::string scratch;
     for (const FillStep& step : plan) {
-        std::string value = step.value(w, d);
+        std::string_view value = valueOf(step, w, d, scratch);
         switch (step.mode) {
         case FillMode::Every: t.fill(step.word, value); break;
         case FillMode::Once: t.fillOnce(step.word, value); break;
@@ -87,7 +109,8 @@ std::string runPlanOnPieces(const std::vector<std::string>& lfPieces, Window& w,
     values.reserve(plan.size());
     for (const FillStep& step : plan) {
         if (step.mode == FillMode::Once) throw std::logic_error("a piece plan fills every occurrence: " + step.word);
-        values.push_back(step.value(w, d));
+        std::string scratch;
+        values.emplace_back(valueOf(step, w, d, scratch));
     }
     const std::string crlfSeparator = Template(separator).str();
     // The pieces as one template, a joint byte between them that the

@@ -49,8 +49,15 @@ enum class FillMode { Every, Once, Piece };
 
 struct FillStep {
     std::string word;
+    // A value worked out at each run; unset for the plain sources below.
     std::function<std::string(Window&, const Derived&)> value;
     FillMode mode = FillMode::Every;
+    // The plain sources, read where they stand without a copy: a box's
+    // text, a derived value, a fixed text. name is the box, the derived
+    // value's name or the fixed text.
+    enum class Source { Computed, Box, Derived, Constant };
+    Source source = Source::Computed;
+    std::string name;
 };
 using FillPlan = std::vector<FillStep>;
 
@@ -62,6 +69,8 @@ FillStep derived(const std::string& word);                           // the deri
 FillStep derived(const std::string& word, const std::string& name);  // another derived value
 FillStep colour(const std::string& word, const std::string& picker); // the picker's r,g,b text of the state record
 FillStep constant(const std::string& word, std::string value);      // a fixed text
+// A value worked out at each run.
+FillStep computed(const std::string& word, std::function<std::string(Window&, const Derived&)> value);
 // A colour box the template writes after its own "#": one leading "#" typed
 // in the box is dropped, so the code never says "##".
 FillStep hexBox(const std::string& word, const std::string& control);

@@ -25,7 +25,7 @@ namespace grid {
 ControlDecl& linkOpenBox(Form& f) { return f.combo("链接打开组合框", "链接打开", "新窗口", {"新窗口", "当前页"}); }
 
 FillStep linkOpen() {
-    return {"链接打开", [](Window& w, const Derived&) { return linkOpenAttribute(w.text("链接打开组合框")); }};
+    return computed("链接打开", [](Window& w, const Derived&) { return linkOpenAttribute(w.text("链接打开组合框")); });
 }
 
 void declareHexColours(Form& f, const std::vector<HexColour>& colours) {

@@ -320,14 +320,16 @@ std::optional<Template> buildTwenty(Window& w) {
     // "图片十" and "缩略图十" are prefixes of items 11 to 19: filled once in
     // item order, each takes its own item's place. Links stand twice and are
     // filled last item first, so "链接十" comes after "链接十1" … "链接十9".
-    FillPlan links = kTwentyLinks().plan();
-    FillPlan lastFirst(links.rbegin(), links.rend());
-    runPlan(t, w, d,
-            concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
-                     editBox("动画时长")},
-                    kTwentyPictures().plan(FillMode::Once), kTwentyThumbnails().plan(FillMode::Once), lastFirst,
-                    {derived("参数1"), derived("参数2"), derived("参数3")}}));
+    static const FillPlan plan = [] {
+        FillPlan links = kTwentyLinks().plan();
+        FillPlan lastFirst(links.rbegin(), links.rend());
+        return concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous), derived("链接打开"),
+                        choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                        editBox("动画时长")},
+                       kTwentyPictures().plan(FillMode::Once), kTwentyThumbnails().plan(FillMode::Once), lastFirst,
+                       {derived("参数1"), derived("参数2"), derived("参数3")}});
+    }();
+    runPlan(t, w, d, plan);
     return t;
 }
 
