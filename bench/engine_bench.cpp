@@ -11,6 +11,7 @@
 
 #include "core/fill.hpp"
 #include "core/form.hpp"
+#include "core/memory.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 #include "core/window.hpp"
@@ -232,6 +233,8 @@ BENCHMARK(BM_SaveLongText)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 }  // namespace qv
 
 int main(int argc, char** argv) {
+    // The allocator set as the programs set it.
+    qv::keepLargeBlocksForReuse();
     // Registered here rather than while the program initialises: the window
     // forms are built from constants of other files, which exist only once
     // those files are initialised.

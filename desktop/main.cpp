@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/files.hpp"
+#include "core/memory.hpp"
 #include "core/registry.hpp"
 #include "desktop/desktop_app.hpp"
 #include "desktop/generator_window.hpp"
@@ -47,6 +48,7 @@ void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qv::keepLargeBlocksForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setWindowIcon(qv::programIcon());
