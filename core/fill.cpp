@@ -313,6 +313,11 @@ void Template::buildIndex() {
     indexed_ = true;
 }
 
+Template& Template::index() {
+    if (!indexed_ && text_.size() < UINT32_MAX) buildIndex();
+    return *this;
+}
+
 bool Template::matchesFromIndex(std::string_view word, bool once) {
     if (!indexed_) {
         // A text filled once is searched; the index pays from the second word on.

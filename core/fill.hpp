@@ -29,6 +29,12 @@ public:
     // which later fills search like the rest of the template.
     Template& fillPiece(std::string_view word, std::string_view lfPiece);
 
+    // Indexes the places where words can start now rather than at the
+    // second search. A template built once and copied at every generation
+    // (a frame with the pieces that depend on no control in it) is then
+    // indexed once, its copies carrying the index.
+    Template& index();
+
     // The whole text, template and values joined.
     std::string str() const;
 

@@ -87,14 +87,21 @@ std::optional<Template> buildSix(Window& w) {
     Derived d;
     d.set("左右", w.text("标签组合框") == "标签居左" ? "left" : "right");
     d.set("标签显隐", w.checked("标签选择框") ? "none" : "block");
-    Template t(kSixBlock);
-    t.fill("签名", kSignature);
-    t.fillPiece("格子", repeatPiece(kSixItem, kSixItems()));
-    runPlan(t, w, d,
-            concat({kSixPictures().plan(), kSixLinks().plan(), kSixTitles().plan(), kSixPrices().plan(), kSixRegular().plan(),
-                    {editBox("左上角"), editBox("左下角"), editBox("购物车"), derived("左右"), derived("标签显隐"),
-                     editBox("当前价文字"), editBox("当前价背景"), editBox("收藏文字"), editBox("收藏背景"),
-                     editBox("标题文字"), editBox("价格文字")}}));
+    // the frame with its items, and the plan, depend on no control: built once
+    static const Template start = [] {
+        Template t(kSixBlock);
+        t.fill("签名", kSignature);
+        t.fillPiece("格子", repeatPiece(kSixItem, kSixItems()));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan =
+        concat({kSixPictures().plan(), kSixLinks().plan(), kSixTitles().plan(), kSixPrices().plan(), kSixRegular().plan(),
+                {editBox("左上角"), editBox("左下角"), editBox("购物车"), derived("左右"), derived("标签显隐"),
+                 editBox("当前价文字"), editBox("当前价背景"), editBox("收藏文字"), editBox("收藏背景"),
+                 editBox("标题文字"), editBox("价格文字")}});
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 
@@ -194,6 +201,15 @@ const std::vector<std::string>& kBorderControls() {
     return value;
 }
 
+// The frame with a column per item.
+Template allFrame(const PieceTable& columns) {
+    Template t(kAllBlock);
+    t.fill("签名", kSignature);
+    t.fillPiece("格子", repeatPiece(kAllColumn, columns));
+    t.index();
+    return t;
+}
+
 std::optional<Template> buildAll(Window& w) {
     Derived d;
     const std::string& width = w.text("图片宽编辑框");
@@ -211,13 +227,14 @@ std::optional<Template> buildAll(Window& w) {
     // Any count but three, typed or from an edited settings file, gets the
     // form's default of four items.
     bool three = w.text("图片数量组合框") == "三图";
-    Template t(kAllBlock);
-    t.fill("签名", kSignature);
-    t.fillPiece("格子", repeatPiece(kAllColumn, three ? kThreeColumns() : kFourColumns()));
-    runPlan(t, w, d,
-            concat({{editBox("上间距"), derived("边框颜色"), derived("外框高"), editBox("文字标签"), editBox("文字颜色"),
-                     editBox("图片标签"), derived("图片高"), derived("图片宽")},
-                    kAllPictures().plan(), kAllLinks().plan(), kAllPrices().plan(), kAllEventPrices().plan()}));
+    // the frames of both counts, and the plan, depend on no other control: built once
+    static const Template starts[2] = {allFrame(kFourColumns()), allFrame(kThreeColumns())};
+    static const FillPlan plan =
+        concat({{editBox("上间距"), derived("边框颜色"), derived("外框高"), editBox("文字标签"), editBox("文字颜色"),
+                 editBox("图片标签"), derived("图片高"), derived("图片宽")},
+                kAllPictures().plan(), kAllLinks().plan(), kAllPrices().plan(), kAllEventPrices().plan()});
+    Template t = starts[three ? 1 : 0];
+    runPlan(t, w, d, plan);
     return t;
 }
 

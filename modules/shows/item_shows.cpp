@@ -90,18 +90,25 @@ std::optional<Template> buildTen(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     d.number("参数1", textToNumber(w.text("图片高编辑框")) - 60);
-    Template t(kTenBlock);
-    t.fill("签名", kSignature);
-    t.fillPiece("箭头", tenArrow("prev", "-447,0", "left", "左箭头") + "\n" + tenArrow("next", "447,0", "right", "右箭头"));
-    t.fillPiece("第一页", tenPage(1));
-    t.fillPiece("第二页", tenPage(6));
-    runPlan(t, w, d,
-            concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
-                     choice("动画效果", "动画效果组合框", tenEffects(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
-                     editBox("动画时长"), editBox("图片高"), editBox("左箭头"), editBox("右箭头"), editBox("箭头宽"),
-                     editBox("箭头高"), editBox("文字颜色"), derived("参数1")},
-                    kTenPictures().plan(), kTenLinks().plan(), kTenTitles().plan(), kTenPrices().plan()}));
+    // the frame with its arrows and pages, and the plan, depend on no control: built once
+    static const Template start = [] {
+        Template t(kTenBlock);
+        t.fill("签名", kSignature);
+        t.fillPiece("箭头", tenArrow("prev", "-447,0", "left", "左箭头") + "\n" + tenArrow("next", "447,0", "right", "右箭头"));
+        t.fillPiece("第一页", tenPage(1));
+        t.fillPiece("第二页", tenPage(6));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan =
+        concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
+                 choice("动画效果", "动画效果组合框", tenEffects(), Unmatched::Previous), derived("链接打开"),
+                 choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                 editBox("动画时长"), editBox("图片高"), editBox("左箭头"), editBox("右箭头"), editBox("箭头宽"),
+                 editBox("箭头高"), editBox("文字颜色"), derived("参数1")},
+                kTenPictures().plan(), kTenLinks().plan(), kTenTitles().plan(), kTenPrices().plan()});
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 
@@ -204,23 +211,30 @@ std::optional<Template> buildTwelve(Window& w) {
     d.set("偏移参数4", sides ? "950" : "480");
     d.set("偏移参数5", sides ? "left:0px" : "margin-left:470px");
 
-    Template t(kTwelveBlock);
-    t.fill("签名", kSignature);
-    t.fillPiece("大图", repeatPiece(kTwelvePanel, 12));
-    t.fillPiece("小图", repeatPiece(kTwelveTrigger, 12, [](int n) {
-                    // rows of four: two thumbnails, the picture's width, two more
-                    return ItemWords{{"当前", n == 2 ? " current" : ""},
-                                     {"外距", n % 4 == 3 ? "margin-left:偏移参数3px;" : ""}};
-                }));
-    runPlan(t, w, d,
-            concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
-                     choice("动画效果", "动画效果组合框", twelveEffects(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
-                     editBox("动画时长")},
-                    twoDigitItemsFirst(kTwelvePictures()), twoDigitItemsFirst(kTwelveThumbnails()),
-                    twoDigitItemsFirst(kTwelveLinks()),
-                    {derived("偏移参数1"), derived("偏移参数2"), derived("偏移参数3"), derived("偏移参数4"),
-                     derived("偏移参数5")}}));
+    // the frame with its panels and triggers, and the plan, depend on no control: built once
+    static const Template start = [] {
+        Template t(kTwelveBlock);
+        t.fill("签名", kSignature);
+        t.fillPiece("大图", repeatPiece(kTwelvePanel, 12));
+        t.fillPiece("小图", repeatPiece(kTwelveTrigger, 12, [](int n) {
+                        // rows of four: two thumbnails, the picture's width, two more
+                        return ItemWords{{"当前", n == 2 ? " current" : ""},
+                                         {"外距", n % 4 == 3 ? "margin-left:偏移参数3px;" : ""}};
+                    }));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan =
+        concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
+                 choice("动画效果", "动画效果组合框", twelveEffects(), Unmatched::Previous), derived("链接打开"),
+                 choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                 editBox("动画时长")},
+                twoDigitItemsFirst(kTwelvePictures()), twoDigitItemsFirst(kTwelveThumbnails()),
+                twoDigitItemsFirst(kTwelveLinks()),
+                {derived("偏移参数1"), derived("偏移参数2"), derived("偏移参数3"), derived("偏移参数4"),
+                 derived("偏移参数5")}});
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 
@@ -299,24 +313,27 @@ std::optional<Template> buildTwenty(Window& w) {
     d.set("参数2", right ? "7" : "0");
     d.set("参数3", right ? "0" : "7");
 
-    Template t(kTwentyBlock);
-    t.fill("签名", kSignature);
-    // the panels and thumbnails depend on no control: built once
-    static const std::string panels = repeatPiece(kTwentyPanel, 20, {}, "\n", Numbering::Chinese);
-    static const std::string cards = repeatPiece(
-                          kTwentyCard, 20,
-                          [](int n) {
-                              std::string number = std::to_string(n);
-                              return ItemWords{
-                                  {"编号", number},
-                                  {"当前", n == 2 ? " active" : ""},
-                                  {"外距", n % 5 == 0 ? "0px 0px 5px 0px" : "0px 5px 5px 0px"},
-                                  {"替换", n < 3 ? "" : " data-attr-replace=\"[{'type':'href','desc':'No." + number + "的连接地址'}]\""},
-                              };
-                          },
-                          "\n", Numbering::Chinese);
-    t.fillPiece("大图", panels);
-    t.fillPiece("小图", cards);
+    // the frame with its panels and thumbnails depends on no control: built once
+    static const Template start = [] {
+        Template t(kTwentyBlock);
+        t.fill("签名", kSignature);
+        t.fillPiece("大图", repeatPiece(kTwentyPanel, 20, {}, "\n", Numbering::Chinese));
+        t.fillPiece("小图", repeatPiece(
+                              kTwentyCard, 20,
+                              [](int n) {
+                                  std::string number = std::to_string(n);
+                                  return ItemWords{
+                                      {"编号", number},
+                                      {"当前", n == 2 ? " active" : ""},
+                                      {"外距", n % 5 == 0 ? "0px 0px 5px 0px" : "0px 5px 5px 0px"},
+                                      {"替换", n < 3 ? "" : " data-attr-replace=\"[{'type':'href','desc':'No." + number + "的连接地址'}]\""},
+                                  };
+                              },
+                              "\n", Numbering::Chinese));
+        t.index();
+        return t;
+    }();
+    Template t = start;
     // "图片十" and "缩略图十" are prefixes of items 11 to 19: filled once in
     // item order, each takes its own item's place. Links stand twice and are
     // filled last item first, so "链接十" comes after "链接十1" … "链接十9".

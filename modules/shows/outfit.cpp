@@ -100,17 +100,24 @@ const std::vector<HexField>& kColours() {
 std::optional<Template> build(Window& w) {
     Derived d;
     d.set("背景设定", w.checked("选择框1") ? "url(" + w.text("背景图编辑框") + ")" : "#" + w.text("背景颜色编辑框"));
-    Template t(kBoard);
-    for (auto [direction, name, column, box] : {std::tuple{"left", "左", "左列", "左框"}, std::tuple{"right", "右", "右列", "右框"}}) {
-        t.fillPiece(column, fillText(side(kColumn, direction, name), "缩略", repeatPiece(side(kThumbnail, direction, name), kThumbnails())));
-        t.fillPiece(box, fillText(side(kBox, direction, name), "大图", repeatPiece(side(kPicture, direction, name), 8)));
-    }
-    runPlan(t, w, d,
-            concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
-                     choice("动画效果", "动画效果组合框", effectTable(), Unmatched::Previous),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("切换速度"),
-                     editBox("停留时间"), derived("背景设定"), editBox("标题颜色"), editBox("上箭头"), editBox("下箭头")},
-                    kLeftPictures().plan(), kLeftLinks().plan(), kRightPictures().plan(), kRightLinks().plan()}));
+    // the board with its two sides, and the plan, depend on no control: built once
+    static const Template start = [] {
+        Template t(kBoard);
+        for (auto [direction, name, column, box] : {std::tuple{"left", "左", "左列", "左框"}, std::tuple{"right", "右", "右列", "右框"}}) {
+            t.fillPiece(column, fillText(side(kColumn, direction, name), "缩略", repeatPiece(side(kThumbnail, direction, name), kThumbnails())));
+            t.fillPiece(box, fillText(side(kBox, direction, name), "大图", repeatPiece(side(kPicture, direction, name), 8)));
+        }
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan =
+        concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
+                 choice("动画效果", "动画效果组合框", effectTable(), Unmatched::Previous),
+                 choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("切换速度"),
+                 editBox("停留时间"), derived("背景设定"), editBox("标题颜色"), editBox("上箭头"), editBox("下箭头")},
+                kLeftPictures().plan(), kLeftLinks().plan(), kRightPictures().plan(), kRightLinks().plan()});
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -94,22 +94,26 @@ const ChoiceTable& rankingEffects() {
 std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
-    Template t(kRanking);
-    // the panels and cards depend on no control: built once
-    static const std::string panels = repeatPiece(kPanel, 8);
-    static const std::string cards = repeatPiece(kCard, 8, [](int n) {
-        return ItemWords{{"当前", n == 1 ? " active" : ""}, {"左边", n == 1 ? "" : "border-left:0;"}};
-    });
-    t.fillPiece("面板", panels);
-    t.fillPiece("卡片", cards);
-    runPlan(t, w, d,
-            concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
-                     choice("动画效果", "动画效果组合框", rankingEffects(), Unmatched::Previous), derived("链接打开"),
-                     choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
-                     editBox("动画时长"), editBox("标签颜色"), editBox("边框颜色"), editBox("购买按钮背景"),
-                     editBox("标签内容"), editBox("促销标签"), editBox("导行按钮"), editBox("购物车"), editBox("收藏图")},
-                    kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(), kSales().plan(),
-                    kFavourites().plan()}));
+    // the frame with its panels and cards, and the plan, depend on no control: built once
+    static const Template start = [] {
+        Template t(kRanking);
+        t.fillPiece("面板", repeatPiece(kPanel, 8));
+        t.fillPiece("卡片", repeatPiece(kCard, 8, [](int n) {
+            return ItemWords{{"当前", n == 1 ? " active" : ""}, {"左边", n == 1 ? "" : "border-left:0;"}};
+        }));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan =
+        concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
+                 choice("动画效果", "动画效果组合框", rankingEffects(), Unmatched::Previous), derived("链接打开"),
+                 choice("自动轮播", "自动轮播组合框", autoplayTable(), Unmatched::Previous), editBox("刷新间隔"),
+                 editBox("动画时长"), editBox("标签颜色"), editBox("边框颜色"), editBox("购买按钮背景"),
+                 editBox("标签内容"), editBox("促销标签"), editBox("导行按钮"), editBox("购物车"), editBox("收藏图")},
+                kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(), kSales().plan(),
+                kFavourites().plan()});
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -96,25 +96,32 @@ const std::vector<HexField>& kColours() {
     return value;
 }
 
-std::optional<Template> build(Window& w, bool advanced) {
-    Derived d;
-    d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
+// The frame with its cells.
+Template frame(bool advanced) {
     Template t(kBlock);
     std::string cell = fillText(kCell, "格子内容", advanced ? advancedItem() : plainItem());
     t.fillPiece("格子", repeatPiece(cell, kCells()));
     t.fillPiece("大图居中", advanced ? "" : " center center");
-    FillPlan plan;
-    if (advanced) {
-        d.number("参数1", textToNumber(w.text("小图高编辑框")) - 24);
-        plan = concat({kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(),
-                       {derived("参数1"), editBox("弹出层"), editBox("大图地址"), editBox("大图链接"), editBox("大图高"),
-                        editBox("小图高"), derived("链接打开"), editBox("价格文字"), editBox("价格背景"),
-                        editBox("标题文字"), editBox("标题背景")}});
-    } else {
-        plan = concat({kPictures().plan(), kLinks().plan(),
-                       {editBox("大图地址"), editBox("大图链接"), editBox("大图高"), editBox("小图高"), derived("链接打开")}});
-    }
-    runPlan(t, w, d, plan);
+    t.index();
+    return t;
+}
+
+std::optional<Template> build(Window& w, bool advanced) {
+    Derived d;
+    d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
+    if (advanced) d.number("参数1", textToNumber(w.text("小图高编辑框")) - 24);
+    // the frames and plans of both windows depend on no control: built once
+    static const Template starts[2] = {frame(false), frame(true)};
+    static const FillPlan plans[2] = {
+        concat({kPictures().plan(), kLinks().plan(),
+                {editBox("大图地址"), editBox("大图链接"), editBox("大图高"), editBox("小图高"), derived("链接打开")}}),
+        concat({kPictures().plan(), kLinks().plan(), kTitles().plan(), kPrices().plan(),
+                {derived("参数1"), editBox("弹出层"), editBox("大图地址"), editBox("大图链接"), editBox("大图高"),
+                 editBox("小图高"), derived("链接打开"), editBox("价格文字"), editBox("价格背景"),
+                 editBox("标题文字"), editBox("标题背景")}}),
+    };
+    Template t = starts[advanced ? 1 : 0];
+    runPlan(t, w, d, plans[advanced ? 1 : 0]);
     return t;
 }
 

@@ -157,8 +157,12 @@ void run(T& t, const Step& step) {
 }
 
 // Runs the script on both after each step; the first step a Template differs at.
-std::string compareWithReference(const std::string& text, const std::vector<Step>& steps) {
-    Template t(text);
+// indexedCopy: the Template is a copy of one indexed before any fill, as a
+// window keeps its frame.
+std::string compareWithReference(const std::string& text, const std::vector<Step>& steps, bool indexedCopy = false) {
+    Template indexed(text);
+    indexed.index();
+    Template t = indexedCopy ? indexed : Template(text);
     test::ReferenceTemplate r(text);
     for (size_t i = 0; i < steps.size(); ++i) {
         run(t, steps[i]);
@@ -211,6 +215,7 @@ TEST(Fill, ScriptsGiveWhatThePlainRulesGive) {
         std::vector<Step> afterAMiss{{'v', "缺少", "-"}, {'v', "没有", "-"}};
         afterAMiss.insert(afterAMiss.end(), c.steps.begin(), c.steps.end());
         EXPECT_EQ(compareWithReference(c.text, afterAMiss), "") << c.what << ", after a miss";
+        EXPECT_EQ(compareWithReference(c.text, c.steps, true), "") << c.what << ", on an indexed copy";
         test::ReferenceTemplate r(c.text);
         for (const auto& step : c.steps) run(r, step);
         EXPECT_EQ(r.str(), c.expected) << c.what;
@@ -247,7 +252,7 @@ TEST(Fill, RandomScriptsOverLargeTemplatesGiveWhatThePlainRulesGive) {
             steps.push_back({mode, word, value});
             run(current, steps.back());
         }
-        ASSERT_EQ(compareWithReference(text, steps), "") << "script " << script;
+        ASSERT_EQ(compareWithReference(text, steps, script % 2 == 1), "") << "script " << script;
     }
 }
 
