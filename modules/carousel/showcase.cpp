@@ -83,30 +83,52 @@ FillPlan itemPlan(int n, const char* colourWord, const char* colourBox) {
     };
 }
 
-std::string filled(Window& w, std::string_view piece, const FillPlan& plan) {
-    Template t(piece);
+// Item n's piece and thumbnail with their plans, and the blocks' frames,
+// depend on no control: built once, copies filled at each generation.
+struct ItemPieces {
+    Template item, thumbnail;
+    FillPlan itemPlan, thumbnailPlan;
+};
+
+const std::vector<ItemPieces>& itemPieces() {
+    static const std::vector<ItemPieces> value = [] {
+        std::vector<ItemPieces> out;
+        for (int n = 1; n <= 2 * kPerBlock; ++n) {
+            const bool first = (n - 1) % kPerBlock == 0;
+            ItemWords words{{"当前类", first ? "ks-suggest-container" : ""}, {"上距", first ? "" : "margin-top:10px;"}};
+            out.push_back({Template(itemPiece(kItem, n)), Template(itemPiece(kThumbnail, n, words)),
+                           itemPlan(n, "标题颜色", "标题颜色编辑框"), itemPlan(n, "边框颜色", "边框颜色编辑框")});
+        }
+        return out;
+    }();
+    return value;
+}
+
+std::string filled(Window& w, const Template& piece, const FillPlan& plan) {
+    Template t = piece;
     runPlan(t, w, Derived(), plan);
     return t.str();
 }
 
 // Block b (1 or 2) shows items (b − 1) · 4 + 1 … b · 4.
 std::string block(Window& w, int b) {
+    static const Template frames[2] = {Template(fillText(kBlock, "左距", "0")), Template(fillText(kBlock, "左距", "10"))};
+    static const FillPlan plan = blockPlan();
     const int first = (b - 1) * kPerBlock;
     std::string items, thumbnails;
     for (int i = 1; i <= kPerBlock; ++i) {
-        const int n = first + i;
+        const ItemPieces& pieces = itemPieces()[static_cast<size_t>(first + i - 1)];
         if (i > 1) {
             items += "\r\n";
             thumbnails += "\r\n";
         }
-        items += filled(w, itemPiece(kItem, n), itemPlan(n, "标题颜色", "标题颜色编辑框"));
-        ItemWords words{{"当前类", i == 1 ? "ks-suggest-container" : ""}, {"上距", i == 1 ? "" : "margin-top:10px;"}};
-        thumbnails += filled(w, itemPiece(kThumbnail, n, words), itemPlan(n, "边框颜色", "边框颜色编辑框"));
+        items += filled(w, pieces.item, pieces.itemPlan);
+        thumbnails += filled(w, pieces.thumbnail, pieces.thumbnailPlan);
     }
-    Template t(fillText(kBlock, "左距", b == 1 ? "0" : "10"));
+    Template t = frames[b - 1];
     t.fill("宝贝代码", items);
     t.fill("缩略图代码", thumbnails);
-    runPlan(t, w, Derived(), blockPlan());
+    runPlan(t, w, Derived(), plan);
     return t.str();
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> strips() {
 
 std::optional<Template> build(Window& w) {
     static const std::vector<std::string> pieces = strips();
-    const FillPlan plan = concat({
+    static const FillPlan plan = concat({
         {editBox("图片高度"), editBox("停留时间"), editBox("切换速度")},
         pictures().plan(), links().plan(),
     });

@@ -93,12 +93,17 @@ const ChoiceTable& popupTable() {
 const char* const kColours[] = {"搜索文字", "公告文字", "热销按钮", "搜索框", "按钮文字", "在线按钮", "搜索按钮"};
 
 std::optional<Template> build(Window& w) {
-    Template t(kTemplate);
-    t.fillPiece("公告条目", repeatPiece(kNotice, kNotices));
-    t.fillPiece("客服条目", repeatPiece(kAccount, kAccounts, {}, ""));
-    std::string popup = mapChoice(w, "弹出层显隐组合框", popupTable(), Unmatched::Previous) == "显示"
-                            ? itemPiece(kRecommended, 0, {{"推荐条目", repeatPiece(kItem, kItems)}})
-                            : std::string();
+    // the frame, the recommended items' layer and the plan depend on no
+    // control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("公告条目", repeatPiece(kNotice, kNotices));
+        t.fillPiece("客服条目", repeatPiece(kAccount, kAccounts, {}, ""));
+        return t;
+    }();
+    static const std::string recommended = itemPiece(kRecommended, 0, {{"推荐条目", repeatPiece(kItem, kItems)}});
+    std::string popup =
+        mapChoice(w, "弹出层显隐组合框", popupTable(), Unmatched::Previous) == "显示" ? recommended : std::string();
 
     Derived d;
     d.set("弹出层显隐", popup);
@@ -109,26 +114,33 @@ std::optional<Template> build(Window& w) {
     d.set("店铺地址", home);
     const ShopLinkSettings links = readShopLinkSettings(w.program().settings());
     d.set("收藏地址", favouritesLink(lastShopIdAnswer(w).id, links.itemId, links));
-    FillPlan accounts;
     for (int n = 1; n <= kAccounts; ++n) {
         const std::string& account = w.text(accountRows().box(n));
         std::string number = std::to_string(n);
         d.set("聊天入口" + number, account.empty() ? std::string() : chatEntryLink(account, 2));
         d.set("在线状态" + number, account.empty() ? std::string() : chatStatusImage(account, 2, kStatusRealOnline));
-        accounts.push_back(derived("聊天入口" + number));
-        accounts.push_back(derived("在线状态" + number));
     }
-    FillPlan colours;
-    for (const char* word : kColours) colours.push_back(hexBox(word, std::string(word) + "编辑框"));
-    runPlan(t, w, d, concat({
-        {piece(derived("弹出层显隐")), derived("收藏地址"), derived("店铺地址"), editBox("店招图片")},
-        accounts, nameRows().plan(), noticeRows().plan(), noticeLinkRows().plan(), colours,
-        {editBox("预置搜索词"), hexBox("收藏按钮", "收藏按钮编辑框"), editBox("按钮标题")},
-        pictureRows().plan(), linkRows().plan(),
-        {box("查看更多链接", "查看更多编辑框"), box("链接", "链接编辑框"),
-         constant("放大镜图标", samplePicture("sign-magnifier", 14, 14, 0, "gif")),
-         constant("喇叭图标", samplePicture("notice-speaker", 16, 16, 0, "gif"))},
-    }));
+    static const FillPlan plan = [] {
+        FillPlan accounts;
+        for (int n = 1; n <= kAccounts; ++n) {
+            std::string number = std::to_string(n);
+            accounts.push_back(derived("聊天入口" + number));
+            accounts.push_back(derived("在线状态" + number));
+        }
+        FillPlan colours;
+        for (const char* word : kColours) colours.push_back(hexBox(word, std::string(word) + "编辑框"));
+        return concat({
+            {piece(derived("弹出层显隐")), derived("收藏地址"), derived("店铺地址"), editBox("店招图片")},
+            accounts, nameRows().plan(), noticeRows().plan(), noticeLinkRows().plan(), colours,
+            {editBox("预置搜索词"), hexBox("收藏按钮", "收藏按钮编辑框"), editBox("按钮标题")},
+            pictureRows().plan(), linkRows().plan(),
+            {box("查看更多链接", "查看更多编辑框"), box("链接", "链接编辑框"),
+             constant("放大镜图标", samplePicture("sign-magnifier", 14, 14, 0, "gif")),
+             constant("喇叭图标", samplePicture("notice-speaker", 16, 16, 0, "gif"))},
+        });
+    }();
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -71,18 +71,23 @@ std::vector<std::string> items() {
 }
 
 std::optional<Template> build(Window& w) {
-    static const std::vector<std::string> slideItems = items();
-    static const std::vector<std::string> grid = cards();
     Derived d;
     trays::mapSlideChoices(w, d);
-    const FillPlan plan = concat({
+    // the frame with its items and cards, and the plan, depend on no control:
+    // built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("卡盘大图", join(items(), "\n"));
+        t.fillPiece("卡盘卡片", join(cards(), "\n"));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长"), editBox("标题文字"), editBox("边框"), editBox("背景")},
         large().plan(), small().plan(), hiddenRows().plan(), titles().plan(), links().plan(), prices().plan(),
     });
-    Template t(kTemplate);
-    t.fillPiece("卡盘大图", join(slideItems, "\n"));
-    t.fillPiece("卡盘卡片", join(grid, "\n"));
+    Template t = start;
     runPlan(t, w, d, plan);
     return t;
 }
