@@ -103,49 +103,4 @@ void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan) {
     }
 }
 
-std::string runPlanOnPieces(const std::vector<std::string>& lfPieces, Window& w, const Derived& d,
-                            const FillPlan& plan, std::string_view separator) {
-    std::vector<std::string> values;
-    values.reserve(plan.size());
-    for (const FillStep& step : plan) {
-        if (step.mode == FillMode::Once) throw std::logic_error("a piece plan fills every occurrence: " + step.word);
-        std::string scratch;
-        values.emplace_back(valueOf(step, w, d, scratch));
-    }
-    const std::string crlfSeparator = Template(separator).str();
-    // The pieces as one template, a joint byte between them that the
-    // separator then fills as a value first: no word matches across a value,
-    // so each piece fills as if on its own, with one search of the pieces
-    // per step instead of one per piece and step. Pieces that hold the joint
-    // byte, or an empty separator (which would join them), are filled one by one.
-    constexpr char kJoint = '\x01';
-    bool jointFree = !crlfSeparator.empty();
-    for (size_t i = 0; jointFree && i < lfPieces.size(); ++i) jointFree = lfPieces[i].find(kJoint) == std::string::npos;
-    if (jointFree && !lfPieces.empty()) {
-        std::string joined;
-        for (size_t i = 0; i < lfPieces.size(); ++i) {
-            if (i > 0) joined += kJoint;
-            joined += lfPieces[i];
-        }
-        Template t(joined);
-        t.fill(std::string_view(&kJoint, 1), crlfSeparator);
-        for (size_t s = 0; s < plan.size(); ++s) {
-            if (plan[s].mode == FillMode::Piece) t.fillPiece(plan[s].word, values[s]);
-            else t.fill(plan[s].word, values[s]);
-        }
-        return t.str();
-    }
-    std::string out;
-    for (size_t i = 0; i < lfPieces.size(); ++i) {
-        Template t(lfPieces[i]);
-        for (size_t s = 0; s < plan.size(); ++s) {
-            if (plan[s].mode == FillMode::Piece) t.fillPiece(plan[s].word, values[s]);
-            else t.fill(plan[s].word, values[s]);
-        }
-        if (i > 0) out += crlfSeparator;
-        out += t.str();
-    }
-    return out;
-}
-
 }  // namespace qv

@@ -88,14 +88,4 @@ FillPlan concat(std::initializer_list<FillPlan> parts);
 // Runs the steps in order over t.
 void runPlan(Template& t, Window& w, const Derived& d, const FillPlan& plan);
 
-// Runs the plan over each piece on its own (values worked out once) and
-// joins the filled pieces with separator: the text one run over the joined
-// pieces gives when no word spans two pieces, without searching the whole
-// text once per step. For templates made of many long pieces: put the result
-// into the template as a value (Template::fill), then run the plan over the
-// template. A step filling only the first occurrence is a fault here and
-// throws std::logic_error.
-std::string runPlanOnPieces(const std::vector<std::string>& lfPieces, Window& w, const Derived& d,
-                            const FillPlan& plan, std::string_view separator = "\n");
-
 }  // namespace qv

@@ -86,10 +86,15 @@ std::optional<Template> build(Window& w) {
     d.number("模块高度", textToNumber(w.text("背景图高编辑框")) - textToNumber(gapValue(w)));
     d.number("偏移值", textToNumber(w.text("背景图宽编辑框")) / 2);
 
-    Template t(kTemplate);
-    t.fillPiece("页面代码", pages());
-    t.fillPiece("圆点代码", repeatPiece(kDot, kItems / kPerPage));
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("页面代码", pages());
+        t.fillPiece("圆点代码", repeatPiece(kDot, kItems / kPerPage));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         {
             once(derived("模块高度")),
             once(derived("偏移值")),
@@ -107,7 +112,9 @@ std::optional<Template> build(Window& w) {
         kPictures.plan(FillMode::Once),
         kLinks.plan(FillMode::Once),
         kTitles.plan(FillMode::Once),
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -57,10 +57,15 @@ std::optional<Template> build(Window& w) {
     rgbColour(w, "颜色选择器1", "255,255,255");
     d.number("模块高度", 500 - textToNumber(gapValue(w)));
 
-    Template t(carouselTemplate());
-    t.fillPiece("轮播图代码", repeatPiece(kSlide, kSlides));
-    t.fillPiece("缩略图代码", repeatPiece(kThumbnail, kSlides));
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(carouselTemplate());
+        t.fillPiece("轮播图代码", repeatPiece(kSlide, kSlides));
+        t.fillPiece("缩略图代码", repeatPiece(kThumbnail, kSlides));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         {
             derived("模块高度"),
             choice("动画效果", "动画效果组合框", carouselEffectTable()),
@@ -79,7 +84,9 @@ std::optional<Template> build(Window& w) {
             choice("导行显隐", "导行显隐组合框", showHideTable()),
             colour("颜色1", "颜色选择器1"),
         },
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -71,10 +71,15 @@ std::string tile(int n) {
 std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
-    Template t(kTemplate);
-    t.fillPiece("轮播代码", repeatPiece(kSlide, kCount));
-    t.fillPiece("触控代码", repeatPieces(kCount, tile));
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("轮播代码", repeatPiece(kSlide, kCount));
+        t.fillPiece("触控代码", repeatPieces(kCount, tile));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         {
             choice("切换效果", "切换效果组合框", easingTable()),
             choice("动画效果", "动画效果组合框", carouselEffectTable()),
@@ -88,7 +93,9 @@ std::optional<Template> build(Window& w) {
         kTilePictures.plan(),
         kOverlays.plan(),
         kTileLinks.plan(),
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

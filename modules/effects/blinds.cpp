@@ -7,6 +7,7 @@
 #include "core/plan.hpp"
 #include "core/rows.hpp"
 #include "core/samples.hpp"
+#include "core/text.hpp"
 #include "core/window.hpp"
 #include "modules/effects/effects.hpp"
 
@@ -47,14 +48,19 @@ std::vector<std::string> strips() {
 }
 
 std::optional<Template> build(Window& w) {
-    static const std::vector<std::string> pieces = strips();
+    // the frame with its strips, and the plan, depend on no control: built
+    // once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("百叶条", join(strips(), "\n"));
+        t.index();
+        return t;
+    }();
     static const FillPlan plan = concat({
         {editBox("图片高度"), editBox("停留时间"), editBox("切换速度")},
         pictures().plan(), links().plan(),
     });
-    Template t(kTemplate);
-    // the strips filled one by one: the same plan over the whole text, faster
-    t.fill("百叶条", runPlanOnPieces(pieces, w, {}, plan));
+    Template t = start;
     runPlan(t, w, {}, plan);
     return t;
 }

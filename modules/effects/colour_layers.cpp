@@ -87,13 +87,20 @@ std::optional<Template> build(Window& w) {
     static const std::string piece = picturePiece();
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
-    Template t(kTemplate);
-    for (int n = 1; n <= kPictures.count(); ++n)
-        t.fillPiece("图块" + std::to_string(n), itemPiece(piece, n, kPictures.item(n)));
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        for (int n = 1; n <= kPictures.count(); ++n)
+            t.fillPiece("图块" + std::to_string(n), itemPiece(piece, n, kPictures.item(n)));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         pictureRows().plan(), colours().plan(), links().plan(),
         {derived("链接打开"), editBox("边框颜色"), editBox("弹出层透明度")},
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -64,14 +64,21 @@ std::optional<Template> build(Window& w) {
     static const std::string block = blockPiece();
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
-    Template t(kTemplate);
-    t.fillPiece("放大镜列表", repeatPiece(block, kBlocks));
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("放大镜列表", repeatPiece(block, kBlocks));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         pictures().plan(), links().plan(), titles().plan(), prices().plan(), sales().plan(),
         {editBox("上边距"), derived("链接打开"),
          // 边框颜色 before 边框, its prefix
          editBox("边框颜色"), editBox("标题文字"), editBox("价格文字"), editBox("边框"), editBox("背景")},
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

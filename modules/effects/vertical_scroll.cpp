@@ -39,9 +39,14 @@ std::vector<std::string> linkBoxes() { return {"左1链接编辑框", "左2链�
 std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
-    Template t(kTemplate);
-    t.fillPiece("滚动列", repeatPiece(kColumn, kColumns));
-    runPlan(t, w, d, {
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("滚动列", repeatPiece(kColumn, kColumns));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan{
         // links before pictures: 左1 is a prefix of 左1链接
         editBox("左1链接"), editBox("左2链接"), editBox("右1链接"), editBox("右2链接"),
         editBox("左1"), editBox("左2"), editBox("右1"), editBox("右2"),
@@ -50,7 +55,9 @@ std::optional<Template> build(Window& w) {
         box("左刷新间隔", "刷新间隔编辑框"), box("左动画时长", "动画时长编辑框"),
         box("右刷新间隔", "刷新间隔编辑框1"), box("右动画时长", "动画时长编辑框1"),
         editBox("图片高度"), editBox("上间距"),
-    });
+    };
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

@@ -44,9 +44,9 @@ std::optional<Template> build(Window& w) {
         t.index();
         return t;
     }();
-    static const FillPlan plan = FillPlan{box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框"), box("图片1", "图片编辑框"),
-         box("弹出图", "弹出图编辑框"), box("链接", "链接编辑框"), derived("背景图"), derived("模块高度"),
-         derived("偏移值")};
+    static const FillPlan plan{box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框"), box("图片1", "图片编辑框"),
+                               box("弹出图", "弹出图编辑框"), box("链接", "链接编辑框"), derived("背景图"),
+                               derived("模块高度"), derived("偏移值")};
     Template t = start;
     runPlan(t, w, d, plan);
     return t;

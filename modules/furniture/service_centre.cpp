@@ -69,16 +69,22 @@ std::optional<Template> build(Window& w) {
         d.set("在线状态" + number, chatStatusImage(account, 2, kStatusOnline));
         for (const char* word : {"聊天入口", "名字入口", "在线状态"}) links.push_back(derived(word + number));
     }
-    Template t(kTemplate);
-    static const std::string pieces = entries();  // no control changes them: built once
-    t.fillPiece("客服条目", pieces);
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("客服条目", entries());
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         {hexBox("外框颜色", "外框颜色"), hexBox("背景颜色1", "背景颜色1"), hexBox("图像框颜色", "图像框颜色"),
          box("标题内容"), hexBox("文字颜色1", "文字颜色1"), hexBox("英文颜色", "英文颜色"),
          hexBox("客服名字颜色", "客服名字颜色"), hexBox("背景颜色2", "背景颜色2"), hexBox("文字颜色2", "文字颜色2"),
          box("字体")},
         links, nameRows().plan(), pictureRows().plan(),
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

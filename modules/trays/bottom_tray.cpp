@@ -45,15 +45,22 @@ std::optional<Template> build(Window& w) {
     trays::mapSlideChoices(w, d);
     // the slide and the 30 px tray under it
     d.number("模块高度", textToNumber(w.text("轮播图高编辑框")) + 30);
-    Template t(kTemplate);
-    t.fillPiece("卡盘图片", repeatPiece(kPanel, pictures().count));
-    t.fillPiece("卡盘标题", repeatPiece(kCard, kCards));
-    runPlan(t, w, d, concat({
+    // the frame and the plan depend on no control: built once, a copy filled at each generation
+    static const Template start = [] {
+        Template t(kTemplate);
+        t.fillPiece("卡盘图片", repeatPiece(kPanel, pictures().count));
+        t.fillPiece("卡盘标题", repeatPiece(kCard, kCards));
+        t.index();
+        return t;
+    }();
+    static const FillPlan plan = concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长")},
         pictures().plan(), titles().plan(), links().plan(),
         {editBox("轮播图高"), editBox("卡盘底色"), editBox("卡盘透明度"), derived("模块高度")},
-    }));
+    });
+    Template t = start;
+    runPlan(t, w, d, plan);
     return t;
 }
 

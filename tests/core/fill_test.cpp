@@ -3,11 +3,7 @@
 #include <random>
 
 #include "core/fill.hpp"
-#include "core/form.hpp"
-#include "core/plan.hpp"
-#include "core/registry.hpp"
 #include "core/text.hpp"
-#include "tests/support/fakes.hpp"
 #include "tests/support/fill_reference.hpp"
 
 namespace qv {
@@ -254,34 +250,6 @@ TEST(Fill, RandomScriptsOverLargeTemplatesGiveWhatThePlainRulesGive) {
         }
         ASSERT_EQ(compareWithReference(text, steps, script % 2 == 1), "") << "script " << script;
     }
-}
-
-TEST(PlanOnPieces, EachPieceFillsOnItsOwnWhateverTheSeparator) {
-    // A word across two pieces ("AB", once a deletion at a piece's edge
-    // makes it, or "A<hr>B" with the separator between) is not filled;
-    // pieces of template filled in stay fillable.
-    Registry registry;
-    Form form("片段", "片段（Quorvel）");
-    form.edit("值编辑框", "值");
-    registry.add({form, "test", nullptr});
-    test::TempProgram program(false, registry);
-    Window& w = program.open("片段");
-    const FillPlan plan{constant("图片", ""), constant("AB", "x"), constant("A<hr>B", "y"),
-                        piece(constant("链接", "<i>图片</i>\n")),
-                        constant("图片", "p")};
-    struct Case {
-        std::vector<std::string> pieces;
-        std::string separator, expected;
-    } cases[] = {
-        {{"图片A", "B链接", "链接"}, "\n", "A\r\nB<i>p</i>\r\n\r\n<i>p</i>\r\n"},
-        {{"图片A", "B链接", "链接"}, "", "AB<i>p</i>\r\n<i>p</i>\r\n"},
-        {{"图片A", "B链接", "链接"}, "<hr>", "A<hr>B<i>p</i>\r\n<hr><i>p</i>\r\n"},
-        {{"图片A\x01", "\x01" "B链接"}, "\n", "A\x01\r\n\x01" "B<i>p</i>\r\n"},
-        {{"AB"}, "\n", "x"},
-        {{}, "\n", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(runPlanOnPieces(c.pieces, w, Derived{}, plan, c.separator), c.expected) << testing::PrintToString(c.pieces);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// The shared pieces the effect and tray windows added: the plan run over
-// each piece, the editBox step and the hex colour field.
+// The shared pieces the effect and tray windows added: the editBox step and
+// the hex colour field.
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 #include "core/fill.hpp"
 #include "core/form.hpp"
@@ -22,9 +20,9 @@ struct OneWindow {
     OneWindow(Form form, std::function<void(Window&)> wire) { registry.add({std::move(form), "test", std::move(wire)}); }
 };
 
-// Run over each piece or over the joined pieces, the plan gives the same
-// text: typed values stay as typed, a prefix word waits for its turn.
-TEST(PlanOnPieces, SameTextAsOneRunOverTheJoinedPieces) {
+// Over repeated pieces, the plan fills typed values as typed and a prefix
+// word waits for its turn; the picked colour reaches its box.
+TEST(EditBoxSteps, FillRepeatedPiecesWithTypedValuesAndPickedColours) {
     const NumberedRows pictures{"图片", 3}, links{"链接", 3};
     Form f("片段", "片段（Quorvel）");
     pictures.declare(f, {"a.jpg", "b.jpg", "c.jpg"});
@@ -37,18 +35,12 @@ TEST(PlanOnPieces, SameTextAsOneRunOverTheJoinedPieces) {
     EXPECT_EQ(f.controls()[7].colour, (Colour{0, 255, 0}));
 
     const std::string piece = "<a href=\"链接序号\" style=\"border:#边框颜色;outline:#边框;\">\n<img src=\"图片序号\"></a>";
-    std::vector<std::string> pieces;
-    for (int n = 1; n <= 3; ++n) pieces.push_back(itemPiece(piece, n));
     const FillPlan plan = concat({{editBox("边框颜色"), editBox("边框")}, links.plan(), pictures.plan()});
-    std::string joined, byPieces;
     OneWindow one(f, [&](Window& w) {
         wireHexPickers(w, {{"颜色选择器1", "边框颜色编辑框"}});
         wireOutput(w, [&](Window& win) -> std::optional<Template> {
-            Template whole("[" + repeatPiece(piece, 3) + "]");
-            runPlan(whole, win, Derived{}, plan);
-            joined = whole.str();
-            Template t("[片段]");
-            t.fill("片段", runPlanOnPieces(pieces, win, Derived{}, plan));
+            Template t("[" + repeatPiece(piece, 3) + "]");
+            runPlan(t, win, Derived{}, plan);
             return t;
         });
     });
@@ -56,13 +48,11 @@ TEST(PlanOnPieces, SameTextAsOneRunOverTheJoinedPieces) {
     Window& w = p.open("片段");
     w.userPickColour("颜色选择器1", Colour{0x11, 0x22, 0x33});
     EXPECT_EQ(w.text("边框颜色编辑框"), "112233");
-    byPieces = generate(w, {{"链接2编辑框", "x/图片3?边框"}, {"图片1编辑框", "链接3.jpg"}});
-    EXPECT_EQ(byPieces, joined);
-    EXPECT_NE(byPieces.find("href=\"x/图片3?边框\""), std::string::npos) << byPieces;
-    EXPECT_NE(byPieces.find("src=\"链接3.jpg\""), std::string::npos);
-    EXPECT_NE(byPieces.find("border:#112233;outline:#0000ff;\">\r\n<img"), std::string::npos);
-
-    EXPECT_THROW(runPlanOnPieces(pieces, w, Derived{}, {once(editBox("边框"))}), std::logic_error);
+    std::string code = generate(w, {{"链接2编辑框", "x/图片3?边框"}, {"图片1编辑框", "链接3.jpg"}});
+    EXPECT_NE(code.find("href=\"x/图片3?边框\""), std::string::npos) << code;
+    EXPECT_NE(code.find("src=\"链接3.jpg\""), std::string::npos);
+    EXPECT_NE(code.find("src=\"b.jpg\""), std::string::npos);
+    EXPECT_NE(code.find("border:#112233;outline:#0000ff;\">\r\n<img"), std::string::npos);
 }
 
 }  // namespace
