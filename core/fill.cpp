@@ -467,6 +467,12 @@ std::vector<std::string> Template::leftoverWords() const {
     return left;
 }
 
+Template frame(Template t, std::initializer_list<std::pair<std::string_view, std::string_view>> pieces) {
+    for (const auto& [word, piece] : pieces) t.fillPiece(word, piece);
+    t.index();
+    return t;
+}
+
 std::string fillText(std::string_view text, std::string_view word, std::string_view value, bool once, bool ignoreCase) {
     if (word.empty() || text.empty()) return std::string(text);
     std::string out;

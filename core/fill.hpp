@@ -4,6 +4,7 @@
 // never searched again. Pieces of template (a slide, a list item) inserted by
 // a fill are template text and stay fillable.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,6 +92,15 @@ private:
     std::string spareText_;
     std::vector<std::string> filledWords_;
 };
+
+// A window's frame: t with the pieces that depend on no control put in, in
+// order as fillPiece puts them, and its words indexed. A window builds it
+// once and fills a copy at each generation:
+//
+//   static const Template start = frame(Template(kTemplate), {{"面板", repeatPiece(kPanel, 8)}});
+//   Template t = start;
+//   runPlan(t, w, d, plan);
+Template frame(Template t, std::initializer_list<std::pair<std::string_view, std::string_view>> pieces);
 
 // Fill rules on a plain text: every occurrence (or the first) of word is
 // replaced, the inserted value is not searched again. With ignoreCase, ASCII

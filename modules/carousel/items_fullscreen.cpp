@@ -87,13 +87,10 @@ std::optional<Template> build(Window& w) {
     d.number("偏移值", textToNumber(w.text("背景图宽编辑框")) / 2);
 
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("页面代码", pages());
-        t.fillPiece("圆点代码", repeatPiece(kDot, kItems / kPerPage));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"页面代码", pages()},
+        {"圆点代码", repeatPiece(kDot, kItems / kPerPage)},
+    });
     static const FillPlan plan = concat({
         {
             once(derived("模块高度")),

@@ -58,13 +58,10 @@ std::optional<Template> build(Window& w) {
     d.number("模块高度", 500 - textToNumber(gapValue(w)));
 
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(carouselTemplate());
-        t.fillPiece("轮播图代码", repeatPiece(kSlide, kSlides));
-        t.fillPiece("缩略图代码", repeatPiece(kThumbnail, kSlides));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(carouselTemplate()), {
+        {"轮播图代码", repeatPiece(kSlide, kSlides)},
+        {"缩略图代码", repeatPiece(kThumbnail, kSlides)},
+    });
     static const FillPlan plan = concat({
         {
             derived("模块高度"),

@@ -72,13 +72,10 @@ std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("轮播代码", repeatPiece(kSlide, kCount));
-        t.fillPiece("触控代码", repeatPieces(kCount, tile));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"轮播代码", repeatPiece(kSlide, kCount)},
+        {"触控代码", repeatPieces(kCount, tile)},
+    });
     static const FillPlan plan = concat({
         {
             choice("切换效果", "切换效果组合框", easingTable()),

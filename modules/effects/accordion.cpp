@@ -59,12 +59,7 @@ std::optional<Template> build(Window& w) {
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     d.set("模块宽度", w.text("模块宽度组合框") == "950px" ? "950" : "750");
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("手风琴栏", repeatPiece(kBar, kBars));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"手风琴栏", repeatPiece(kBar, kBars)}});
     static const FillPlan plan = concat({
         {editBox("切换速度"), derived("模块宽度"), derived("链接打开"), editBox("停留时间"),
          choice("自动轮播", "自动轮播组合框", autoplayTable()), editBox("边框颜色"), editBox("标题颜色")},

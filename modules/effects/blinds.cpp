@@ -50,12 +50,7 @@ std::vector<std::string> strips() {
 std::optional<Template> build(Window& w) {
     // the frame with its strips, and the plan, depend on no control: built
     // once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("百叶条", join(strips(), "\n"));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"百叶条", join(strips(), "\n")}});
     static const FillPlan plan = concat({
         {editBox("图片高度"), editBox("停留时间"), editBox("切换速度")},
         pictures().plan(), links().plan(),

@@ -65,12 +65,7 @@ std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("放大镜列表", repeatPiece(block, kBlocks));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"放大镜列表", repeatPiece(block, kBlocks)}});
     static const FillPlan plan = concat({
         pictures().plan(), links().plan(), titles().plan(), prices().plan(), sales().plan(),
         {editBox("上边距"), derived("链接打开"),

@@ -40,12 +40,7 @@ std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("滚动列", repeatPiece(kColumn, kColumns));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"滚动列", repeatPiece(kColumn, kColumns)}});
     static const FillPlan plan{
         // links before pictures: 左1 is a prefix of 左1链接
         editBox("左1链接"), editBox("左2链接"), editBox("右1链接"), editBox("右2链接"),

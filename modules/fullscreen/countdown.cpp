@@ -56,19 +56,14 @@ std::optional<Template> buildA(Window& w) {
     d.number("模块高度", textToNumber(w.text("背景图高编辑框")) - textToNumber(gapValue(w)));
     d.number("偏移值", (1920 - textToNumber(w.text("背景图宽编辑框"))) / 2);
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplateA);
-        t.fillPiece("计时单位", repeatPiece(kUnitA, kUnitsA));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplateA), {{"计时单位", repeatPiece(kUnitA, kUnitsA)}});
     static const FillPlan plan = concat({
-            {derived("模块高度"), box("背景图片", "背景图片编辑框"), box("背景图宽", "背景图宽编辑框"),
-             box("背景图高", "背景图高编辑框"), derived("偏移值")},
-            endTimePlan(),
-            {box("左边距", "左边距编辑框"), box("顶边距", "顶边距编辑框"), colour("字体颜色", "颜色选择器1"),
-             box("字体", "字体组合框"), box("字号", "字号编辑框"), box("字间距", "字间距编辑框")},
-        });
+        {derived("模块高度"), box("背景图片", "背景图片编辑框"), box("背景图宽", "背景图宽编辑框"),
+         box("背景图高", "背景图高编辑框"), derived("偏移值")},
+        endTimePlan(),
+        {box("左边距", "左边距编辑框"), box("顶边距", "顶边距编辑框"), colour("字体颜色", "颜色选择器1"),
+         box("字体", "字体组合框"), box("字号", "字号编辑框"), box("字间距", "字间距编辑框")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;
@@ -173,25 +168,22 @@ std::optional<Template> buildB(Window& w) {
     d.set("缝隙高度", gapValue(w));
     d.number("模块高度", textToNumber(w.text("背景图高编辑框")) - textToNumber(d.get("缝隙高度")));
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplateB);
-        t.fillPiece("计时块", repeatPiece(kTileB, kTilesB));
-        t.fillPiece("悬停层", hoverLayerB());
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplateB), {
+        {"计时块", repeatPiece(kTileB, kTilesB)},
+        {"悬停层", hoverLayerB()},
+    });
     static const FillPlan plan = concat({
-            {box("背景图宽", "背景图宽编辑框"), box("背景图高", "背景图高编辑框"), box("背景图", "背景图片编辑框")},
-            endTimePlan(),
-            {box("左边距", "左边距编辑框"), box("顶边距", "顶边距编辑框"), box("字间距", "字间距编辑框"),
-             box("字号", "字号编辑框"), box("字体", "字体编辑框"), box("到计时背景宽", "到计时背景宽编辑框"),
-             box("到计时背景高", "到计时背景高编辑框"), box("透明度", "透明度编辑框"),
-             box("活动链接", "活动链接编辑框"), box("倒数时标题", "倒数时标题编辑框"),
-             box("结束后标题", "结束后标题编辑框"), box("固定背景", "固定背景编辑框"), derived("缝隙高度"),
-             colour("标题颜色", "颜色选择器5"), colour("计时文字颜色", "颜色选择器1"),
-             colour("到计时背景", "颜色选择器2"), colour("按钮文字", "颜色选择器3"),
-             colour("按钮背景", "颜色选择器4"), colour("到计时小背景", "颜色选择器6"), derived("模块高度")},
-        });
+        {box("背景图宽", "背景图宽编辑框"), box("背景图高", "背景图高编辑框"), box("背景图", "背景图片编辑框")},
+        endTimePlan(),
+        {box("左边距", "左边距编辑框"), box("顶边距", "顶边距编辑框"), box("字间距", "字间距编辑框"),
+         box("字号", "字号编辑框"), box("字体", "字体编辑框"), box("到计时背景宽", "到计时背景宽编辑框"),
+         box("到计时背景高", "到计时背景高编辑框"), box("透明度", "透明度编辑框"),
+         box("活动链接", "活动链接编辑框"), box("倒数时标题", "倒数时标题编辑框"),
+         box("结束后标题", "结束后标题编辑框"), box("固定背景", "固定背景编辑框"), derived("缝隙高度"),
+         colour("标题颜色", "颜色选择器5"), colour("计时文字颜色", "颜色选择器1"),
+         colour("到计时背景", "颜色选择器2"), colour("按钮文字", "颜色选择器3"),
+         colour("按钮背景", "颜色选择器4"), colour("到计时小背景", "颜色选择器6"), derived("模块高度")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;

@@ -38,12 +38,7 @@ std::optional<Template> build(Window& w) {
     d.number("偏移值", textToNumber(w.text("图片宽编辑框")) / 2);
     d.set("背景图", w.checked("启动选择框") ? w.text("背景图编辑框") : "");
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("悬停层", layer());
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"悬停层", layer()}});
     static const FillPlan plan{box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框"), box("图片1", "图片编辑框"),
                                box("弹出图", "弹出图编辑框"), box("链接", "链接编辑框"), derived("背景图"),
                                derived("模块高度"), derived("偏移值")};

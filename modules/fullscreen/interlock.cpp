@@ -97,47 +97,31 @@ std::optional<Template> build(Window& w) {
     d.number("箭头右偏", (bgW - smW) / 2 + smW + 26);
     d.number("箭头高度", bgH / 2 - arrowH / 2);
 
-    // the panels and triggers depend on no control: built once
-    static const std::string backgroundPanels = repeatPiece(kBackgroundPanel, 4, [](int n) {
-        return ItemWords{{"显示", n == 1 ? "display:block;" : "display:none;"}};
-    });
-    static const std::string backgroundTriggers = repeatPiece(kBackgroundTrigger, 4, [](int n) {
-        return ItemWords{{"当前", n == 1 ? " ks-active" : ""}};
-    });
-    static const std::string slidingTriggers = repeatPiece(kSlidingTrigger, 4, [](int n) {
-        return ItemWords{{"当前", n == 1 ? " hidden" : ""}};
-    });
-    static const std::string slidingPanels = repeatPiece(kSlidingPanel, 3);
-    static const std::string productPanels = repeatPiece(kProductPanel, kProductOrder);
-    static const std::string productTriggers = repeatPiece(kProductTrigger, 4, [](int n) {
-        return ItemWords{{"当前", n == 4 ? " ks-active" : ""}};
-    });
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("背景面板", backgroundPanels);
-        t.fillPiece("背景导行", backgroundTriggers);
-        t.fillPiece("滑动导行", slidingTriggers);
-        t.fillPiece("滑动面板", slidingPanels);
-        t.fillPiece("宝贝面板", productPanels);
-        t.fillPiece("宝贝导行", productTriggers);
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"背景面板", repeatPiece(kBackgroundPanel, 4, [](int n) {
+             return ItemWords{{"显示", n == 1 ? "display:block;" : "display:none;"}};
+         })},
+        {"背景导行", repeatPiece(kBackgroundTrigger, 4, [](int n) { return ItemWords{{"当前", n == 1 ? " ks-active" : ""}}; })},
+        {"滑动导行", repeatPiece(kSlidingTrigger, 4, [](int n) { return ItemWords{{"当前", n == 1 ? " hidden" : ""}}; })},
+        {"滑动面板", repeatPiece(kSlidingPanel, 3)},
+        {"宝贝面板", repeatPiece(kProductPanel, kProductOrder)},
+        {"宝贝导行", repeatPiece(kProductTrigger, 4, [](int n) { return ItemWords{{"当前", n == 4 ? " ks-active" : ""}}; })},
+    });
     static const FillPlan plan = concat({
-            {box("停留时间", "停留时间编辑框"), box("切换速度", "切换速度编辑框"),
-             choice("切换效果", "切换效果组合框", easingTable()),
-             choice("自动轮播", "自动轮播组合框", autoplayTable()), box("左箭头", "左箭头编辑框"),
-             box("右箭头", "右箭头编辑框"), box("背景图宽", "背景图宽编辑框"), box("背景图高", "背景图高编辑框"),
-             box("小图宽", "小图宽编辑框"), derived("小图高度"), box("小图高", "小图高编辑框")},
-            kProducts.plan(),
-            kLinks.plan(),
-            kBackgrounds.plan(),
-            {box("圆角大小", "圆角大小编辑框"), box("水平阴影", "水平阴影编辑框"), box("垂直阴影", "垂直阴影编辑框"),
-             box("模糊距离", "模糊距离编辑框"), colour("阴影颜色", "颜色选择器1"), derived("模块高度"),
-             derived("箭头左偏"), derived("箭头右偏"), derived("箭头高度"), derived("偏移值"),
-             box("箭头尺寸宽", "箭头宽编辑框"), box("箭头尺寸高", "箭头高编辑框")},
-        });
+        {box("停留时间", "停留时间编辑框"), box("切换速度", "切换速度编辑框"),
+         choice("切换效果", "切换效果组合框", easingTable()),
+         choice("自动轮播", "自动轮播组合框", autoplayTable()), box("左箭头", "左箭头编辑框"),
+         box("右箭头", "右箭头编辑框"), box("背景图宽", "背景图宽编辑框"), box("背景图高", "背景图高编辑框"),
+         box("小图宽", "小图宽编辑框"), derived("小图高度"), box("小图高", "小图高编辑框")},
+        kProducts.plan(),
+        kLinks.plan(),
+        kBackgrounds.plan(),
+        {box("圆角大小", "圆角大小编辑框"), box("水平阴影", "水平阴影编辑框"), box("垂直阴影", "垂直阴影编辑框"),
+         box("模糊距离", "模糊距离编辑框"), colour("阴影颜色", "颜色选择器1"), derived("模块高度"),
+         derived("箭头左偏"), derived("箭头右偏"), derived("箭头高度"), derived("偏移值"),
+         box("箭头尺寸宽", "箭头宽编辑框"), box("箭头尺寸高", "箭头高编辑框")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;

@@ -57,20 +57,15 @@ std::optional<Template> buildSeven(Window& w) {
     d.number("模块高度", textToNumber(w.text("图片高编辑框")) - textToNumber(gapValue(w)));
     d.number("偏移值", (total - 950) / 2);
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kSevenTemplate);
-        t.fillPiece("图片列表", repeatPiece(kSevenItem, 7));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kSevenTemplate), {{"图片列表", repeatPiece(kSevenItem, 7)}});
     static const FillPlan plan = concat({
-            {box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框"), box("停留时间", "停留时间编辑框"),
-             box("切换速度", "切换速度编辑框"), derived("背景设置")},
-            kSevenPictures.plan(),
-            kSevenLinks.plan(),
-            {choice("切换效果", "切换效果组合框", easingTable()), derived("总宽度"), derived("模块高度"),
-             derived("偏移值")},
-        });
+        {box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框"), box("停留时间", "停留时间编辑框"),
+         box("切换速度", "切换速度编辑框"), derived("背景设置")},
+        kSevenPictures.plan(),
+        kSevenLinks.plan(),
+        {choice("切换效果", "切换效果组合框", easingTable()), derived("总宽度"), derived("模块高度"),
+         derived("偏移值")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;
@@ -161,28 +156,25 @@ std::optional<Template> buildTen(Window& w) {
     d.number("偏移值", (textToNumber(screen) - 950) / 2);
     d.number("间距", textToNumber(w.text("图片宽编辑框")) + 10);
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTenTemplate);
-        t.fillPiece("图片列表", repeatPiece(kTenItem, 10, [](int n) {
+    static const Template start = frame(Template(kTenTemplate), {
+        {"图片列表", repeatPiece(kTenItem, 10, [](int n) {
                         return ItemWords{{"前移", n <= 2 ? "position:relative;left:间距0px;" : ""}};
-                    }, "\n", Numbering::Chinese));
-        t.fillPiece("导行列表", repeatPiece(kTenTrigger, 10, [](int n) {
+                    }, "\n", Numbering::Chinese)},
+        {"导行列表", repeatPiece(kTenTrigger, 10, [](int n) {
                         return ItemWords{{"当前", n == 4 ? " ks-active" : ""}};
-                    }));
-        t.index();
-        return t;
-    }();
+                    })},
+    });
     static const FillPlan plan = concat({
-            {derived("屏幕宽度"), box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框")},
-            kFirstNinePictures.plan(),
-            {box("图片十", kTenPictures.box(10))},
-            kFirstNineLinks.plan(),
-            {box("链接十", kTenLinks.box(10)), derived("模块高度"), derived("偏移值"), derived("间距"),
-             choice("触控停止", "触控停止组合框", autoplayTable(), Unmatched::Previous),
-             choice("自动播放", "自动播放组合框", autoplayTable(), Unmatched::Previous),
-             choice("步进", "步进组合框", stepTable(), Unmatched::Previous), box("停留时间", "停留时间编辑框"),
-             box("切换速度", "切换速度编辑框")},
-        });
+        {derived("屏幕宽度"), box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框")},
+        kFirstNinePictures.plan(),
+        {box("图片十", kTenPictures.box(10))},
+        kFirstNineLinks.plan(),
+        {box("链接十", kTenLinks.box(10)), derived("模块高度"), derived("偏移值"), derived("间距"),
+         choice("触控停止", "触控停止组合框", autoplayTable(), Unmatched::Previous),
+         choice("自动播放", "自动播放组合框", autoplayTable(), Unmatched::Previous),
+         choice("步进", "步进组合框", stepTable(), Unmatched::Previous), box("停留时间", "停留时间编辑框"),
+         box("切换速度", "切换速度编辑框")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;

@@ -94,26 +94,19 @@ std::optional<Template> build(Window& w) {
     d.number("偏移值", side);
     d.number("上间距", textToNumber(w.text("上间距编辑框")) - 42);
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        // the cards depend on no control: built once
-        static const std::string cards = repeatPieces(5, [](int n) { return card(n, false); });
-        t.fillPiece("卡片", cards);
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"卡片", repeatPieces(5, [](int n) { return card(n, false); })}});
     static const FillPlan plan = concat({
-            {box("背景宽", "背景宽编辑框"), box("背景高", "背景高编辑框"), derived("上间距"),
-             box("背景图片", "背景图片编辑框")},
-            kPictures.plan(),
-            kLinks.plan(),
-            kTitles.plan(),
-            kPrices.plan(),
-            {box("销量", "销量编辑框"), box("购物车图标", "购物车图标编辑框"), box("收藏图标", "收藏图标编辑框"),
-             box("收藏链接", "收藏链接编辑框"), box("外框颜色", "外框颜色编辑框"), box("内框颜色", "内框颜色编辑框"),
-             box("标题颜色", "标题颜色编辑框"), box("价格颜色", "价格颜色编辑框"), derived("左右增宽"),
-             derived("偏移值"), derived("模块高度")},
-        });
+        {box("背景宽", "背景宽编辑框"), box("背景高", "背景高编辑框"), derived("上间距"),
+         box("背景图片", "背景图片编辑框")},
+        kPictures.plan(),
+        kLinks.plan(),
+        kTitles.plan(),
+        kPrices.plan(),
+        {box("销量", "销量编辑框"), box("购物车图标", "购物车图标编辑框"), box("收藏图标", "收藏图标编辑框"),
+         box("收藏链接", "收藏链接编辑框"), box("外框颜色", "外框颜色编辑框"), box("内框颜色", "内框颜色编辑框"),
+         box("标题颜色", "标题颜色编辑框"), box("价格颜色", "价格颜色编辑框"), derived("左右增宽"),
+         derived("偏移值"), derived("模块高度")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;

@@ -86,23 +86,20 @@ std::optional<Template> build(Window& w) {
     d.number("模块高度", 560 - textToNumber(gapValue(w)));
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("墙面图片", repeatPiece(kWallItem, kWallOrder));
-        t.fillPiece("屏幕图片", repeatPiece(kScreenItem, 3));
-        t.fillPiece("箭头层", arrows());
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"墙面图片", repeatPiece(kWallItem, kWallOrder)},
+        {"屏幕图片", repeatPiece(kScreenItem, 3)},
+        {"箭头层", arrows()},
+    });
     static const FillPlan plan = concat({
-            {box("背景图", "背景图编辑框"), derived("模块高度"), box("电视框", "电视框编辑框"),
-             box("右箭头", "右箭头编辑框"), box("左箭头", "左箭头编辑框"),
-             choice("切换效果", "切换效果组合框", easingTable()), box("刷新间隔", "刷新间隔编辑框"),
-             box("动画时长", "动画时长编辑框")},
-            kPictures.plan(),
-            kLinks.plan(),
-            {derived("链接打开")},
-        });
+        {box("背景图", "背景图编辑框"), derived("模块高度"), box("电视框", "电视框编辑框"),
+         box("右箭头", "右箭头编辑框"), box("左箭头", "左箭头编辑框"),
+         choice("切换效果", "切换效果组合框", easingTable()), box("刷新间隔", "刷新间隔编辑框"),
+         box("动画时长", "动画时长编辑框")},
+        kPictures.plan(),
+        kLinks.plan(),
+        {derived("链接打开")},
+    });
     Template t = start;
     runPlan(t, w, d, plan);
     return t;

@@ -70,12 +70,7 @@ std::optional<Template> build(Window& w) {
         for (const char* word : {"聊天入口", "名字入口", "在线状态"}) links.push_back(derived(word + number));
     }
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("客服条目", entries());
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {{"客服条目", entries()}});
     static const FillPlan plan = concat({
         {hexBox("外框颜色", "外框颜色"), hexBox("背景颜色1", "背景颜色1"), hexBox("图像框颜色", "图像框颜色"),
          box("标题内容"), hexBox("文字颜色1", "文字颜色1"), hexBox("英文颜色", "英文颜色"),

@@ -95,12 +95,10 @@ const char* const kColours[] = {"搜索文字", "公告文字", "热销按钮", 
 std::optional<Template> build(Window& w) {
     // the frame, the recommended items' layer and the plan depend on no
     // control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("公告条目", repeatPiece(kNotice, kNotices));
-        t.fillPiece("客服条目", repeatPiece(kAccount, kAccounts, {}, ""));
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"公告条目", repeatPiece(kNotice, kNotices)},
+        {"客服条目", repeatPiece(kAccount, kAccounts, {}, "")},
+    });
     static const std::string recommended = itemPiece(kRecommended, 0, {{"推荐条目", repeatPiece(kItem, kItems)}});
     std::string popup =
         mapChoice(w, "弹出层显隐组合框", popupTable(), Unmatched::Previous) == "显示" ? recommended : std::string();

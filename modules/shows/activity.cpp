@@ -88,13 +88,7 @@ std::optional<Template> buildSix(Window& w) {
     d.set("左右", w.text("标签组合框") == "标签居左" ? "left" : "right");
     d.set("标签显隐", w.checked("标签选择框") ? "none" : "block");
     // the frame with its items, and the plan, depend on no control: built once
-    static const Template start = [] {
-        Template t(kSixBlock);
-        t.fill("签名", kSignature);
-        t.fillPiece("格子", repeatPiece(kSixItem, kSixItems()));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kSixBlock).fill("签名", kSignature), {{"格子", repeatPiece(kSixItem, kSixItems())}});
     static const FillPlan plan =
         concat({kSixPictures().plan(), kSixLinks().plan(), kSixTitles().plan(), kSixPrices().plan(), kSixRegular().plan(),
                 {editBox("左上角"), editBox("左下角"), editBox("购物车"), derived("左右"), derived("标签显隐"),
@@ -203,11 +197,7 @@ const std::vector<std::string>& kBorderControls() {
 
 // The frame with a column per item.
 Template allFrame(const PieceTable& columns) {
-    Template t(kAllBlock);
-    t.fill("签名", kSignature);
-    t.fillPiece("格子", repeatPiece(kAllColumn, columns));
-    t.index();
-    return t;
+    return frame(Template(kAllBlock).fill("签名", kSignature), {{"格子", repeatPiece(kAllColumn, columns)}});
 }
 
 std::optional<Template> buildAll(Window& w) {

@@ -91,15 +91,11 @@ std::optional<Template> buildTen(Window& w) {
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     d.number("参数1", textToNumber(w.text("图片高编辑框")) - 60);
     // the frame with its arrows and pages, and the plan, depend on no control: built once
-    static const Template start = [] {
-        Template t(kTenBlock);
-        t.fill("签名", kSignature);
-        t.fillPiece("箭头", tenArrow("prev", "-447,0", "left", "左箭头") + "\n" + tenArrow("next", "447,0", "right", "右箭头"));
-        t.fillPiece("第一页", tenPage(1));
-        t.fillPiece("第二页", tenPage(6));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTenBlock).fill("签名", kSignature), {
+        {"箭头", tenArrow("prev", "-447,0", "left", "左箭头") + "\n" + tenArrow("next", "447,0", "right", "右箭头")},
+        {"第一页", tenPage(1)},
+        {"第二页", tenPage(6)},
+    });
     static const FillPlan plan =
         concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                  choice("动画效果", "动画效果组合框", tenEffects(), Unmatched::Previous), derived("链接打开"),
@@ -212,18 +208,14 @@ std::optional<Template> buildTwelve(Window& w) {
     d.set("偏移参数5", sides ? "left:0px" : "margin-left:470px");
 
     // the frame with its panels and triggers, and the plan, depend on no control: built once
-    static const Template start = [] {
-        Template t(kTwelveBlock);
-        t.fill("签名", kSignature);
-        t.fillPiece("大图", repeatPiece(kTwelvePanel, 12));
-        t.fillPiece("小图", repeatPiece(kTwelveTrigger, 12, [](int n) {
+    static const Template start = frame(Template(kTwelveBlock).fill("签名", kSignature), {
+        {"大图", repeatPiece(kTwelvePanel, 12)},
+        {"小图", repeatPiece(kTwelveTrigger, 12, [](int n) {
                         // rows of four: two thumbnails, the picture's width, two more
                         return ItemWords{{"当前", n == 2 ? " current" : ""},
                                          {"外距", n % 4 == 3 ? "margin-left:偏移参数3px;" : ""}};
-                    }));
-        t.index();
-        return t;
-    }();
+                    })},
+    });
     static const FillPlan plan =
         concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                  choice("动画效果", "动画效果组合框", twelveEffects(), Unmatched::Previous), derived("链接打开"),
@@ -314,11 +306,9 @@ std::optional<Template> buildTwenty(Window& w) {
     d.set("参数3", right ? "0" : "7");
 
     // the frame with its panels and thumbnails depends on no control: built once
-    static const Template start = [] {
-        Template t(kTwentyBlock);
-        t.fill("签名", kSignature);
-        t.fillPiece("大图", repeatPiece(kTwentyPanel, 20, {}, "\n", Numbering::Chinese));
-        t.fillPiece("小图", repeatPiece(
+    static const Template start = frame(Template(kTwentyBlock).fill("签名", kSignature), {
+        {"大图", repeatPiece(kTwentyPanel, 20, {}, "\n", Numbering::Chinese)},
+        {"小图", repeatPiece(
                               kTwentyCard, 20,
                               [](int n) {
                                   std::string number = std::to_string(n);
@@ -329,10 +319,8 @@ std::optional<Template> buildTwenty(Window& w) {
                                       {"替换", n < 3 ? "" : " data-attr-replace=\"[{'type':'href','desc':'No." + number + "的连接地址'}]\""},
                                   };
                               },
-                              "\n", Numbering::Chinese));
-        t.index();
-        return t;
-    }();
+                              "\n", Numbering::Chinese)},
+    });
     Template t = start;
     // "图片十" and "缩略图十" are prefixes of items 11 to 19: filled once in
     // item order, each takes its own item's place. Links stand twice and are

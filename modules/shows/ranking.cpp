@@ -95,15 +95,12 @@ std::optional<Template> build(Window& w) {
     Derived d;
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     // the frame with its panels and cards, and the plan, depend on no control: built once
-    static const Template start = [] {
-        Template t(kRanking);
-        t.fillPiece("面板", repeatPiece(kPanel, 8));
-        t.fillPiece("卡片", repeatPiece(kCard, 8, [](int n) {
+    static const Template start = frame(Template(kRanking), {
+        {"面板", repeatPiece(kPanel, 8)},
+        {"卡片", repeatPiece(kCard, 8, [](int n) {
             return ItemWords{{"当前", n == 1 ? " active" : ""}, {"左边", n == 1 ? "" : "border-left:0;"}};
-        }));
-        t.index();
-        return t;
-    }();
+        })},
+    });
     static const FillPlan plan =
         concat({{choice("切换效果", "切换效果组合框", easingTable(), Unmatched::Previous),
                  choice("动画效果", "动画效果组合框", rankingEffects(), Unmatched::Previous), derived("链接打开"),

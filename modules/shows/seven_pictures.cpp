@@ -97,13 +97,9 @@ const std::vector<HexField>& kColours() {
 }
 
 // The frame with its cells.
-Template frame(bool advanced) {
-    Template t(kBlock);
+Template sevenFrame(bool advanced) {
     std::string cell = fillText(kCell, "格子内容", advanced ? advancedItem() : plainItem());
-    t.fillPiece("格子", repeatPiece(cell, kCells()));
-    t.fillPiece("大图居中", advanced ? "" : " center center");
-    t.index();
-    return t;
+    return frame(Template(kBlock), {{"格子", repeatPiece(cell, kCells())}, {"大图居中", advanced ? "" : " center center"}});
 }
 
 std::optional<Template> build(Window& w, bool advanced) {
@@ -111,7 +107,7 @@ std::optional<Template> build(Window& w, bool advanced) {
     d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
     if (advanced) d.number("参数1", textToNumber(w.text("小图高编辑框")) - 24);
     // the frames and plans of both windows depend on no control: built once
-    static const Template starts[2] = {frame(false), frame(true)};
+    static const Template starts[2] = {sevenFrame(false), sevenFrame(true)};
     static const FillPlan plans[2] = {
         concat({kPictures().plan(), kLinks().plan(),
                 {editBox("大图地址"), editBox("大图链接"), editBox("大图高"), editBox("小图高"), derived("链接打开")}}),

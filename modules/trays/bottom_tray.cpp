@@ -46,13 +46,10 @@ std::optional<Template> build(Window& w) {
     // the slide and the 30 px tray under it
     d.number("模块高度", textToNumber(w.text("轮播图高编辑框")) + 30);
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("卡盘图片", repeatPiece(kPanel, pictures().count));
-        t.fillPiece("卡盘标题", repeatPiece(kCard, kCards));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"卡盘图片", repeatPiece(kPanel, pictures().count)},
+        {"卡盘标题", repeatPiece(kCard, kCards)},
+    });
     static const FillPlan plan = concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长")},

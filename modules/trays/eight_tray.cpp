@@ -75,13 +75,10 @@ std::optional<Template> build(Window& w) {
     trays::mapSlideChoices(w, d);
     // the frame with its items and cards, and the plan, depend on no control:
     // built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("卡盘大图", join(items(), "\n"));
-        t.fillPiece("卡盘卡片", join(cards(), "\n"));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"卡盘大图", join(items(), "\n")},
+        {"卡盘卡片", join(cards(), "\n")},
+    });
     static const FillPlan plan = concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长"), editBox("标题文字"), editBox("边框"), editBox("背景")},

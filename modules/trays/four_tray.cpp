@@ -50,13 +50,10 @@ std::optional<Template> build(Window& w) {
     d.set("偏移值1", side == "right" ? "5" : "0");
     d.set("偏移值2", side == "right" ? "0" : "5");
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = [] {
-        Template t(kTemplate);
-        t.fillPiece("卡盘图片", repeatPiece(kPanel, 4, [](int n) { return ItemWords{{"面板显示", n == 1 ? "block" : "none"}}; }));
-        t.fillPiece("卡盘卡片", repeatPiece(kCard, 4, [](int n) { return ItemWords{{"卡片距", n == 1 ? "" : "margin-top:5px;"}}; }));
-        t.index();
-        return t;
-    }();
+    static const Template start = frame(Template(kTemplate), {
+        {"卡盘图片", repeatPiece(kPanel, 4, [](int n) { return ItemWords{{"面板显示", n == 1 ? "block" : "none"}}; })},
+        {"卡盘卡片", repeatPiece(kCard, 4, [](int n) { return ItemWords{{"卡片距", n == 1 ? "" : "margin-top:5px;"}}; })},
+    });
     static const FillPlan plan = concat({
         {derived("切换效果"), derived("动画效果"), derived("链接打开"), derived("自动轮播"), editBox("刷新间隔"),
          editBox("动画时长"), derived("导行位置"), editBox("边框颜色"), editBox("背景颜色")},
