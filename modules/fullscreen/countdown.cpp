@@ -17,7 +17,15 @@ namespace {
 // The six end-time boxes both windows share, on one row under one label.
 const char* const kEndTimeWords[] = {"年份", "月份", "日期", "小时", "分钟", "秒数"};
 
-void endTimeBoxes(Form& f) {
+// Both countdowns open with their background picture and its size, then
+// the end time.
+void backgroundAndEndTimeBoxes(Form& f, const std::string& sample, const char* height) {
+    f.group("背景图片");
+    f.edit("背景图片编辑框", "地址", sample);
+    f.number("背景图宽编辑框", "图片尺寸", "1920");
+    auto& heightBox = f.number("背景图高编辑框", "X", height);
+    heightBox.unit = "px";
+    heightBox.sameRow = true;
     f.group("结束时间设置");
     f.label("结束时间标签", "年份     月分     日期       小时     分钟     秒数");
     const char* defaults[] = {"2015", "12", "12", "00", "00", "00"};
@@ -71,13 +79,7 @@ std::optional<Template> buildA(Window& w) {
 
 Form formA() {
     Form f("全屏倒数计时A", "全屏倒数计时A（Quorvel）");
-    f.group("背景图片");
-    f.edit("背景图片编辑框", "地址", samplePicture("countdown-a", 1920, 698));
-    f.number("背景图宽编辑框", "图片尺寸", "1920");
-    auto& height = f.number("背景图高编辑框", "X", "698");
-    height.unit = "px";
-    height.sameRow = true;
-    endTimeBoxes(f);
+    backgroundAndEndTimeBoxes(f, samplePicture("countdown-a", 1920, 698), "698");
     f.group("计时文字设计");
     f.combo("字体组合框", "字体", "微软雅黑",
             {"微软雅黑", "黑体", "隶书", "楷体", "Georgia", "Times new roman", "Impact", "Courier new", "Arial", "Verdana",
@@ -191,13 +193,7 @@ std::optional<Template> buildB(Window& w) {
 
 Form formB() {
     Form f("全屏倒数计时B", "全屏导数计时B（Quorvel）");
-    f.group("背景图片");
-    f.edit("背景图片编辑框", "地址", samplePicture("countdown-b", 1920, 590));
-    f.number("背景图宽编辑框", "图片尺寸", "1920");
-    auto& height = f.number("背景图高编辑框", "X", "590");
-    height.unit = "px";
-    height.sameRow = true;
-    endTimeBoxes(f);
+    backgroundAndEndTimeBoxes(f, samplePicture("countdown-b", 1920, 590), "590");
     f.group("计时文字设计");
     f.edit("字体编辑框", "字体", "微软雅黑");
     f.number("字号编辑框", "字号", "26");
