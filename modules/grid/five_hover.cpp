@@ -5,16 +5,8 @@
 namespace qv {
 namespace {
 
-const NumberedRows& pictureRows() {
-    static const NumberedRows value{"图片", 5};
-    return value;
-}
-const NumberedRows& hoverRows() {
-    static const NumberedRows value{"隐藏图", 5};
-    return value;
-}
-const NumberedRows& linkRows() {
-    static const NumberedRows value{"链接", 5};
+const grid::HoverRows& rows() {
+    static const grid::HoverRows value(5);
     return value;
 }
 
@@ -48,7 +40,7 @@ std::string block(Window& w, int n) {
     std::string style = n == 1 ? "float:参数1;width:372px;height:380px;overflow:hidden;"
                                : "float:left;width:" + size.substr(0, size.find(',')) + "px;height:184px;overflow:hidden;" + p.place;
     std::string out = "<div class=\"" + blockClass(n) + "\" style=\"" + style + "\">" + anchor(n, "图片") + "</div>";
-    if (!grid::hasHoverPicture(w, hoverRows(), n)) return out;
+    if (!grid::hasHoverPicture(w, rows().hovers, n)) return out;
     HoverLayer layer(blockClass(n), p.offset);
     layer.cls = "J_TWidget hidden";
     layer.style = "display:none";
@@ -57,7 +49,7 @@ std::string block(Window& w, int n) {
 }
 
 std::optional<Template> build(Window& w) {
-    static const FillPlan plan = concat({pictureRows().plan(), hoverRows().plan(), linkRows().plan(), {grid::linkOpen(), derived("参数1")}});
+    static const FillPlan plan = concat({rows().plan(), {grid::linkOpen(), derived("参数1")}});
     Derived d;
     d.set("参数1", w.text("大图位置组合框") == "居左" ? "left" : "right");
     std::string small;
@@ -79,11 +71,11 @@ Form form() {
         hover.push_back(samplePicture("grid-five-hover", width, height, n));
     }
     f.group("图片");
-    pictureRows().declare(f, pictures, [&labels](int n) { return pictureRows().word(n) + labels[n - 1]; });
+    rows().pictures.declare(f, pictures, [&labels](int n) { return rows().pictures.word(n) + labels[n - 1]; });
     f.group("隐藏图");
-    hoverRows().declare(f, hover);
+    rows().hovers.declare(f, hover);
     f.group("链接");
-    linkRows().declare(f);
+    rows().links.declare(f);
     f.group("全局设置");
     grid::linkOpenBox(f);
     f.combo("触控效果组合框", "触控效果", "换图", {"换图", "不换图"});
@@ -94,8 +86,8 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    grid::wireTouchEffect(w, hoverRows());
-    wireOutput(w, build, concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()}));
+    grid::wireTouchEffect(w, rows().hovers);
+    wireOutput(w, build, rows().boxes());
 }
 
 }  // namespace

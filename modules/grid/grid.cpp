@@ -62,6 +62,12 @@ void wireImageGap(Window& w, int count) {
     });
 }
 
+HoverRows::HoverRows(int count) : pictures{"图片", count}, hovers{"隐藏图", count}, links{"链接", count} {}
+
+FillPlan HoverRows::plan() const { return concat({pictures.plan(), hovers.plan(), links.plan()}); }
+
+std::vector<std::string> HoverRows::boxes() const { return concat({pictures.boxes(), hovers.boxes(), links.boxes()}); }
+
 void wireTouchEffect(Window& w, const NumberedRows& hover) {
     std::vector<std::string> boxes = hover.boxes();
     w.onChoose("触控效果组合框", [boxes](Window& win) {

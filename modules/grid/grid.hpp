@@ -68,6 +68,15 @@ void actionButtons(Form& f);
 double pictureWidthForGap(int count, double gap);
 void wireImageGap(Window& w, int count);
 
+// The rows of a hover grid, one per block: 图片N, 隐藏图N (the picture laid
+// over block N) and 链接N. Their plan and their clear list go in this order.
+struct HoverRows {
+    NumberedRows pictures, hovers, links;
+    explicit HoverRows(int count);
+    FillPlan plan() const;
+    std::vector<std::string> boxes() const;
+};
+
 // Touch effect: choosing "不换图" in 触控效果组合框 empties and disables the
 // hover boxes; any other item enables them again (their text unchanged).
 void wireTouchEffect(Window& w, const NumberedRows& hover);

@@ -6,16 +6,8 @@
 namespace qv {
 namespace {
 
-const NumberedRows& pictureRows() {
-    static const NumberedRows value{"图片", 3};
-    return value;
-}
-const NumberedRows& hoverRows() {
-    static const NumberedRows value{"隐藏图", 3};
-    return value;
-}
-const NumberedRows& linkRows() {
-    static const NumberedRows value{"链接", 3};
+const grid::HoverRows& rows() {
+    static const grid::HoverRows value(3);
     return value;
 }
 const std::vector<grid::HexColour>& colours() {
@@ -70,7 +62,7 @@ std::string rightVariant() {
 std::optional<Template> build(Window& w) {
     static const std::string left = leftVariant(), right = rightVariant();
     static const FillPlan plan =
-        concat({{box("上间距", "上间距编辑框")}, grid::hexColourPlan(colours()), pictureRows().plan(), hoverRows().plan(), linkRows().plan()});
+        concat({{box("上间距", "上间距编辑框")}, grid::hexColourPlan(colours()), rows().plan()});
     Template t(w.text("大图位置组合框") == "居左" ? left : right);
     runPlan(t, w, {}, plan);
     return t;
@@ -79,15 +71,15 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("三图不规则格子", "三图不规则格子（Quorvel）");
     f.group("图片");
-    pictureRows().declare(f, {samplePicture("grid-irregular", 550, 230, 1), samplePicture("grid-irregular", 550, 230, 2),
+    rows().pictures.declare(f, {samplePicture("grid-irregular", 550, 230, 1), samplePicture("grid-irregular", 550, 230, 2),
                           samplePicture("grid-irregular", 390, 470, 3)},
                       [](int n) { return n == 3 ? "390*470px" : "550*230px"; });
     f.group("隐藏图");
-    hoverRows().declare(f, {samplePicture("grid-irregular-hover", 550, 230, 1, "png"),
+    rows().hovers.declare(f, {samplePicture("grid-irregular-hover", 550, 230, 1, "png"),
                        samplePicture("grid-irregular-hover", 550, 230, 2, "png"),
                        samplePicture("grid-irregular-hover", 390, 470, 3, "png")});
     f.group("链接");
-    linkRows().declare(f);
+    rows().links.declare(f);
     f.group("输出");
     grid::declareHexColours(f, colours());
     f.combo("大图位置组合框", "大图位置", "居左", {"居左", "居右"});
@@ -99,7 +91,7 @@ Form form() {
 void wire(Window& w) {
     loadSettingsOnCreate(w);
     grid::wireHexPickers(w, colours());
-    wireOutput(w, build, concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()}));
+    wireOutput(w, build, rows().boxes());
 }
 
 }  // namespace

@@ -40,24 +40,22 @@ std::string templateText(const RowSpec& s) {
 }
 
 WindowDef rowHoverWindow(const RowSpec& s) {
-    const NumberedRows pictures{"图片", s.count}, hover{"隐藏图", s.count}, links{"链接", s.count};
+    const grid::HoverRows rows(s.count);
     auto text = std::make_shared<const std::string>(templateText(s));
     auto plan = std::make_shared<const FillPlan>(concat({
         {box("上间距", "上间距编辑框"), box("图片高", "图片高编辑框"), box("图片宽", "图片宽编辑框"), box("图片间距", "图片间距编辑框")},
-        pictures.plan(),
-        hover.plan(),
-        links.plan(),
+        rows.plan(),
     }));
 
     Form f(s.caption, std::string(s.caption) + "（Quorvel）");
     std::string name = "grid-row" + std::to_string(s.count);
     int width = std::stoi(s.defaultWidth);
     f.group("图片");
-    pictures.declare(f, samplePictures(name, s.count, width, width));
+    rows.pictures.declare(f, samplePictures(name, s.count, width, width));
     f.group("隐藏图");
-    hover.declare(f, samplePictures(name + "-hover", s.count, width, width));
+    rows.hovers.declare(f, samplePictures(name + "-hover", s.count, width, width));
     f.group("链接");
-    links.declare(f);
+    rows.links.declare(f);
     f.group("全局设置");
     f.number("图片宽编辑框", "图片尺寸", s.defaultWidth);
     auto& height = f.number("图片高编辑框", "x", s.defaultWidth);
@@ -67,7 +65,7 @@ WindowDef rowHoverWindow(const RowSpec& s) {
     f.number("上间距编辑框", "上间距", "0").unit = "px";
     f.outputButtons();
 
-    std::vector<std::string> clear = concat({pictures.boxes(), hover.boxes(), links.boxes()});
+    std::vector<std::string> clear = rows.boxes();
     int count = s.count;
     return {std::move(f), "grid", [text, plan, clear, count](Window& w) {
                 loadSettingsOnCreate(w);

@@ -7,16 +7,8 @@
 namespace qv {
 namespace {
 
-const NumberedRows& pictureRows() {
-    static const NumberedRows value{"图片", 6};
-    return value;
-}
-const NumberedRows& hoverRows() {
-    static const NumberedRows value{"隐藏图", 6};
-    return value;
-}
-const NumberedRows& linkRows() {
-    static const NumberedRows value{"链接", 6};
+const grid::HoverRows& rows() {
+    static const grid::HoverRows value(6);
     return value;
 }
 constexpr const char* kSection = "六图触控换图";
@@ -40,7 +32,7 @@ std::string column(Window& w, int first, int last, int width) {
                "px;height:" + std::to_string(kSizes[n - 1][1]) + "px;overflow:hidden;\">" + anchor(n, "图片") + "</div>\n";
     out += "</div>\n";
     for (int n = first; n <= last; ++n) {
-        if (!grid::hasHoverPicture(w, hoverRows(), n)) continue;
+        if (!grid::hasHoverPicture(w, rows().hovers, n)) continue;
         HoverLayer layer(blockClass(n), "0,0");
         layer.cls = "J_TWidget hidden";
         layer.style.clear();
@@ -51,7 +43,7 @@ std::string column(Window& w, int first, int last, int width) {
 }
 
 std::optional<Template> build(Window& w) {
-    static const FillPlan plan = concat({pictureRows().plan(), hoverRows().plan(), linkRows().plan(), {grid::linkOpen()}});
+    static const FillPlan plan = concat({rows().plan(), {grid::linkOpen()}});
     Template t(std::string(R"(<div class="vostrazhuli" style="width:950px;height:470px;overflow:hidden;" )") + grid::kSignature + ">\n" +
                column(w, 1, 3, 550) + column(w, 4, 6, 400) + "</div>");
     runPlan(t, w, {}, plan);
@@ -67,11 +59,11 @@ Form form() {
         hover.push_back(samplePicture("grid-six-hover", kSizes[n - 1][0], kSizes[n - 1][1], n));
     }
     f.group("底图");
-    pictureRows().declare(f, pictures, [&labels](int n) { return pictureRows().word(n) + labels[n - 1]; });
+    rows().pictures.declare(f, pictures, [&labels](int n) { return rows().pictures.word(n) + labels[n - 1]; });
     f.group("隐藏图");
-    hoverRows().declare(f, hover);
+    rows().hovers.declare(f, hover);
     f.group("链接");
-    linkRows().declare(f);
+    rows().links.declare(f);
     f.group("全局设置");
     grid::linkOpenBox(f);
     f.combo("触控效果组合框", "触控效果", "换图", {"换图", "不换图"});
@@ -82,16 +74,16 @@ Form form() {
 // The eighteen keys in order: 图片1 … 图片6, 隐藏图1 … 隐藏图6, 链接1 … 链接6.
 std::vector<OwnKey> ownKeys() {
     std::vector<OwnKey> keys;
-    for (const NumberedRows* rows : {&pictureRows(), &hoverRows(), &linkRows()})
+    for (const NumberedRows* rows : {&rows().pictures, &rows().hovers, &rows().links})
         for (int n = 1; n <= 6; ++n) keys.push_back({rows->word(n), rows->box(n)});
     return keys;
 }
 
 void wire(Window& w) {
-    grid::wireTouchEffect(w, hoverRows());
+    grid::wireTouchEffect(w, rows().hovers);
     Output output;
     output.build = build;
-    output.clearList = concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()});
+    output.clearList = rows().boxes();
     keepOwnSettings(w, output, kSection, ownKeys());
     wireOutput(w, std::move(output));
 }

@@ -5,16 +5,8 @@
 namespace qv {
 namespace {
 
-const NumberedRows& pictureRows() {
-    static const NumberedRows value{"图片", 2};
-    return value;
-}
-const NumberedRows& hoverRows() {
-    static const NumberedRows value{"隐藏图", 2};
-    return value;
-}
-const NumberedRows& linkRows() {
-    static const NumberedRows value{"链接", 2};
+const grid::HoverRows& rows() {
+    static const grid::HoverRows value(2);
     return value;
 }
 
@@ -44,7 +36,7 @@ std::string templateText() {
 std::optional<Template> build(Window& w) {
     static const std::string text = templateText();
     static const FillPlan plan = concat({{box("上间距", "上间距编辑框"), box("图片高", "图片高编辑框"), grid::linkOpen()},
-                                         pictureRows().plan(), hoverRows().plan(), linkRows().plan()});
+                                         rows().plan()});
     Template t(text);
     runPlan(t, w, {}, plan);
     return t;
@@ -53,11 +45,11 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("双图触控换图", "双图触控换图（Quorvel）");
     f.group("图片");
-    pictureRows().declare(f, samplePictures("grid-two", 2, 470, 470));
+    rows().pictures.declare(f, samplePictures("grid-two", 2, 470, 470));
     f.group("隐藏图");
-    hoverRows().declare(f, samplePictures("grid-two-hover", 2, 470, 470));
+    rows().hovers.declare(f, samplePictures("grid-two-hover", 2, 470, 470));
     f.group("链接");
-    linkRows().declare(f);
+    rows().links.declare(f);
     f.group("全局设置");
     // The width box is kept and stored; the pictures are fixed at 470 pixels.
     f.number("图片宽编辑框", "图片尺寸", "470");
@@ -72,7 +64,7 @@ Form form() {
 
 void wire(Window& w) {
     loadSettingsOnCreate(w);
-    wireOutput(w, build, concat({pictureRows().boxes(), hoverRows().boxes(), linkRows().boxes()}));
+    wireOutput(w, build, rows().boxes());
 }
 
 }  // namespace
