@@ -1,6 +1,7 @@
 // Every registered window, generated with its form defaults: nothing of its
 // template is left unfilled, the code is well-formed HTML, and every widget
-// configuration is what the shop page's script can read.
+// configuration is what the shop page's script can read. A second
+// generation gives what a fresh window gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "core/fill.hpp"
 #include "core/form.hpp"
 #include "core/text.hpp"
+#include "tests/support/drive.hpp"
 #include "tests/support/fakes.hpp"
 #include "tests/support/html.hpp"
 
@@ -36,6 +38,35 @@ TEST_P(EveryWindow, DefaultsGiveWellFormedCode) {
         std::string json = fillText(config, "'", "\"");
         EXPECT_TRUE(isValidJson(json)) << element.attribute("data-widget-type") << ": " << config;
     }
+}
+
+// A window's second generation, after the form has changed, gives what a
+// fresh window with that form gives: whatever a window builds once and
+// keeps (its frame, its plan) holds nothing of an earlier generation. The
+// change types into every enabled box and chooses every combo's last item.
+TEST_P(EveryWindow, ASecondGenerationGivesWhatAFreshWindowGives) {
+    auto changeForm = [](Window& w) {
+        int n = 0;
+        for (size_t i = 0; i < w.controls().size(); ++i) {
+            const Control c = w.controls()[i];  // a copy: acting runs the window's handlers
+            if (!c.enabled) continue;
+            const std::string& name = c.decl->name;
+            if (c.decl->kind == Kind::Edit) act(w, name, c.decl->number ? std::to_string(7 + n++ % 5) : "值" + std::to_string(n++) + "图片2");
+            else if (c.decl->kind == Kind::Combo && !c.items.empty()) act(w, name, c.items.back());
+        }
+    };
+    TempProgram first(false);
+    Window& again = first.open(GetParam());
+    if (!again.has(kGenerateButton)) GTEST_SKIP() << "a tool without generation";
+    const std::string defaults = generate(again);
+    changeForm(again);
+    const std::string second = generate(again);
+    EXPECT_NE(second, defaults) << "the changed form changed nothing";
+
+    TempProgram fresh(false);
+    Window& w = fresh.open(GetParam());
+    changeForm(w);
+    EXPECT_EQ(second, generate(w));
 }
 
 std::vector<std::string> captions() {
