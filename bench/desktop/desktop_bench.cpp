@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/files.hpp"
+#include "core/memory.hpp"
 #include "core/registry.hpp"
 #include "core/window.hpp"
 #include "desktop/desktop_app.hpp"
@@ -110,6 +111,7 @@ void MemoryWithTenWindowsOpen(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qv::keepLargeBlocksForReuse();  // as the program does
     QApplication application(argc, argv);
     // First, so that the peak is that of ten windows and not of the other runs.
     benchmark::RegisterBenchmark("MemoryWithTenWindowsOpen", MemoryWithTenWindowsOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
