@@ -56,12 +56,7 @@ Form form() {
 
 void wire(Window& w) {
     showWhileChosen(w, "缝隙高度组合框", {"缝隙高度编辑框"}, "自定义");
-    w.onClick("清空代码", [](Window& win) { win.setText("编辑框1", ""); });
-    Output output;
-    output.build = build;
-    output.save = [](Window&) {};  // the code tools keep no settings
-    output.hasPreview = false;
-    wireOutput(w, std::move(output));
+    wireCodeCleaner(w, build);
 }
 
 }  // namespace

@@ -33,17 +33,8 @@ Form form() {
     return f;
 }
 
-void wire(Window& w) {
-    w.onClick("清空代码", [](Window& win) { win.setText("编辑框1", ""); });
-    Output output;
-    output.build = build;
-    output.save = [](Window&) {};  // the code tools keep no settings
-    output.hasPreview = false;
-    wireOutput(w, std::move(output));
-}
-
 }  // namespace
 
-WindowDef hotspotRemoverWindow() { return {form(), "tools", wire}; }
+WindowDef hotspotRemoverWindow() { return {form(), "tools", [](Window& w) { wireCodeCleaner(w, build); }}; }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/pipeline.hpp"
 #include "core/registry.hpp"
 
 namespace qv {
@@ -14,6 +15,11 @@ WindowDef hotspotRemoverWindow();
 WindowDef shopCollectorWindow();
 
 void registerToolWindows(Registry& registry);
+
+// The code cleaners' buttons: "清空代码" empties 编辑框1, the generate button
+// runs build and copies its code. The tools keep no settings and have no
+// preview.
+void wireCodeCleaner(Window& w, Build build);
 
 // The shop collector's reading of a home page: the bytes up to the first
 // zero byte as text, GBK unless the page declares UTF-8; and the sign's HTML
