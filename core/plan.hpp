@@ -1,17 +1,19 @@
 #pragma once
 // Fill plans: a window's ordered list of (placeholder word, where its value
 // comes from), read like the window's table of replacements. A generation
-// maps its choices and derives its numbers into a Derived record, builds its
-// pieces, then runs its plan over the template:
+// maps its choices and derives its numbers into a Derived record, then runs
+// its plan over a copy of its frame (frame() in fill.hpp). A plan that no
+// control changes is built once:
 //
 //   Derived d;
 //   d.number("模块高度", height - gap);
 //   d.set("链接打开", linkOpenAttribute(w.text("链接打开组合框")));
-//   FillPlan plan = concat({
+//   static const FillPlan plan = concat({
 //       {derived("模块高度"), box("停留时间"), colour("颜色1", "颜色选择器1")},
 //       rows.plan(),                      // 图片1 … 图片N from 图片1编辑框 …
 //       {once(box("图片十", "图片十编辑框"))},
 //   });
+//   Template t = start;  // static const Template start = frame(...)
 //   runPlan(t, w, d, plan);
 #include <functional>
 #include <initializer_list>

@@ -156,9 +156,11 @@ void run(T& t, const Step& step) {
 // indexedCopy: the Template is a copy of one indexed before any fill, as a
 // window keeps its frame.
 std::string compareWithReference(const std::string& text, const std::vector<Step>& steps, bool indexedCopy = false) {
-    Template indexed(text);
-    indexed.index();
-    Template t = indexedCopy ? indexed : Template(text);
+    Template t(text);
+    if (indexedCopy) {
+        const Template indexed = Template(text).index();
+        t = indexed;
+    }
     test::ReferenceTemplate r(text);
     for (size_t i = 0; i < steps.size(); ++i) {
         run(t, steps[i]);
