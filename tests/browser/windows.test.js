@@ -25,7 +25,10 @@ else describe('generator windows through quorvel-cli', () => {
     browser = await launch();
     dir = copyFilesDir(`${binDir}/files`);
   });
-  after(async () => { if (browser) await browser.close(); });
+  after(async () => {
+    if (browser) await browser.close();
+    if (dir) fs.rmSync(dir, { recursive: true, force: true });
+  });
 
   test('the program lists its windows', () => {
     assert.ok(windows.length > 0);
