@@ -106,7 +106,7 @@ Form form() {
     height.unit = "px";
     f.group("留言版设置");
     f.check(kNoBoard, "不需要背景");
-    f.edit(kBoard, "背景图片（501*371px）");
+    f.edit(kBoard, "背景图片（501*371px）", samplePicture("message-board-panel", 501, 371));
     f.number("左边距编辑框", "左边距", "500").unit = "px";
     ControlDecl& top = f.number("顶边距编辑框", "顶边距", "50");
     top.sameRow = true;

@@ -241,7 +241,7 @@ TEST(MessageBoard, HeightsBoardAndTheIdInTheWidgetConfig) {
         Actions actions;
         std::string module, box, board;
     } cases[] = {
-        {{}, "490px", "500px", "url()"},
+        {{}, "490px", "500px", "url(https://img.alicdn.com/imgextra/i2/quorvel/message-board-panel-501x371.jpg)"},
         {{{"背景图高编辑框", "720"}, {"L背景图编辑框", "https://p.example/b.jpg"}}, "710px", "720px", "url(https://p.example/b.jpg)"},
         {{{"不需要背景", "真"}, {"L背景图编辑框", "https://p.example/b.jpg"}}, "490px", "500px", "url(none)"},
     };
