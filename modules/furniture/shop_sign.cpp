@@ -146,7 +146,7 @@ Form form() {
     Form f("多功能店招", "多功能店招（Quorvel）");
     f.page("代码生成");
     f.group("整体设置");
-    f.edit(kAddress, "店铺地址", kSampleShopAddress);
+    shopAddressBox(f, kAddress, "店铺地址");
     f.edit("店招图片编辑框", "店招图片", samplePicture("shop-sign", 950, 120));
     f.button(kPreviewButton);
     f.button(kClearButton).sameRow = true;

@@ -76,8 +76,9 @@ const GoldenCase kCases[] = {
     {"touch-default", "轮播触控组合", {}},
     {"compare-default", "五图轮播展示对比", {}},
     {"footer-default", "尾页模块", {}},
-    {"sign-default", "多功能店招", {}},
-    {"message-board-default", "留言版", {}},
+    // The shop address has no default: the defaults and a typed address.
+    {"sign-default", "多功能店招", {{"店铺地址编辑框", "https://quorvel-sample.taobao.com"}}},
+    {"message-board-default", "留言版", {{"店铺地址编辑框", "https://quorvel-sample.taobao.com"}}},
 };
 
 std::string goldenPath(const char* file) { return std::string(QUORVEL_TEST_SOURCE_DIR) + "/modules/golden/" + file + ".txt"; }
