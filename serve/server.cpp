@@ -10,6 +10,7 @@
 #include "core/actions.hpp"
 #include "core/files.hpp"
 #include "core/gbk.hpp"
+#include "core/lookup.hpp"
 #include "core/preview.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
@@ -255,11 +256,27 @@ void Server::route(const httplib::Request& req, httplib::Response& res, const st
         } else {
             return reply(Reply{400, "text/plain; charset=utf-8", "an action is ?click=NAME or ?set=NAME with the value as body"});
         }
-        return reply(onWindows([this, base, windowFor, action] {
+        Reply done = onWindows([this, windowFor, action] {
             Window& w = *windowFor();
             checkAction(w, action);
             if (face_) face_->take();
             perform(w, action);
+            return Reply{};
+        });
+        if (done.status != 200) return reply(done);
+        // A click may wait for a shop-id lookup before it generates: the
+        // answer is given once the window has done its work, as quorvel-cli
+        // prints only then.
+        while (action.click) {
+            Reply busy = onWindows([this, caption] {
+                WindowShopLookup& lookup = program_.shopLookup(caption);
+                return Reply{lookup.polling || lookup.lookup.pending() ? 202 : 200, {}, {}};
+            });
+            if (busy.status != 202) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kLookupPollMs));
+        }
+        return reply(onWindows([this, base, windowFor] {
+            Window& w = *windowFor();
             FaceServices::Outcome outcome = face_ ? face_->take() : FaceServices::Outcome{};
             std::string json = windowJson(w, &outcome, base);
             w.clearFocusRequest();
