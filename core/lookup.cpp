@@ -177,6 +177,7 @@ std::string shopIdReport(const ShopIdAnswer& answer) {
 
 void wireOutputWithShopId(Window& w, Output output, const std::string& addressBox) {
     output.report = [](Window& win) { return shopIdReport(lastShopIdAnswer(win)); };
+    w.setBuilder(output.build);  // the live preview uses the id known so far
     auto shared = std::make_shared<Output>(std::move(output));
     auto whenIdKnown = [addressBox](Window& win, std::function<void(Window&)> then) {
         if (win.text(addressBox).empty()) {

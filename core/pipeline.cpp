@@ -3,6 +3,7 @@
 #include "core/form.hpp"
 #include "core/preview.hpp"
 #include "core/program.hpp"
+#include "core/text.hpp"
 #include "core/window.hpp"
 
 namespace qv {
@@ -53,7 +54,35 @@ void wireOutput(Window& window, Build build, std::vector<std::string> clearList)
     wireOutput(window, std::move(output));
 }
 
+std::optional<std::string> buildLive(Window& window, std::string* refusal) {
+    if (!window.builder()) {
+        if (refusal) *refusal = "这个窗口没有实时预览";
+        return std::nullopt;
+    }
+    bool tagged = window.has(kPreviewButton);
+    std::string tagBefore = tagged ? window.tag(kPreviewButton) : std::string();
+    if (tagged) window.setTag(kPreviewButton, kPreviewTag);
+    std::vector<std::string> told;
+    std::vector<std::string>* before = window.program().captureMessages(&told);
+    std::optional<Template> built;
+    try {
+        built = window.builder()(window);
+    } catch (...) {
+        window.program().captureMessages(before);
+        if (tagged) window.setTag(kPreviewButton, tagBefore);
+        throw;
+    }
+    window.program().captureMessages(before);
+    if (tagged) window.setTag(kPreviewButton, tagBefore);
+    if (!built) {
+        if (refusal) *refusal = told.empty() ? std::string("窗口没有生成代码") : join(told, "；");
+        return std::nullopt;
+    }
+    return built->str();
+}
+
 void wireOutput(Window& window, Output output) {
+    window.setBuilder(output.build);
     auto shared = std::make_shared<Output>(std::move(output));
     window.onClick(kGenerateButton, [shared](Window& w) { generate(w, *shared); });
     if (shared->hasPreview && window.has(kPreviewButton)) window.onClick(kPreviewButton, [shared](Window& w) { preview(w, *shared); });

@@ -37,6 +37,12 @@ bool generate(Window& window, const Output& output);
 void preview(Window& window, const Output& output);
 void clearAddresses(Window& window, const std::vector<std::string>& boxes);
 
+// The code the form gives now, for the live preview: a preview run of the
+// window's builder that keeps no result, saves nothing, copies nothing and
+// tells nobody. Nothing when the window has no builder or refuses; then
+// refusal holds the window's reason.
+std::optional<std::string> buildLive(Window& window, std::string* refusal);
+
 // Wires the output buttons that the form declares.
 void wireOutput(Window& window, Output output);
 void wireOutput(Window& window, Build build, std::vector<std::string> clearList = {});

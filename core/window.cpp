@@ -49,7 +49,18 @@ const Control& Window::control(const std::string& name) const { return const_cas
 
 void Window::changed(const std::string& name) {
     if (observer_) observer_(name);
+    for (auto it = watchers_.begin(); it != watchers_.end();) {
+        auto watcher = it++->second;  // a watcher may unwatch itself
+        watcher(name);
+    }
 }
+
+int Window::watch(Observer watcher) {
+    watchers_[++nextWatcher_] = std::move(watcher);
+    return nextWatcher_;
+}
+
+void Window::unwatch(int id) { watchers_.erase(id); }
 
 void Window::setText(const std::string& name, std::string text) {
     Control& c = control(name);

@@ -94,6 +94,16 @@ public:
 
     // The desktop mirrors property changes into widgets.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Other watchers of property changes (the live preview); watch returns
+    // the id that unwatch takes.
+    int watch(Observer watcher);
+    void unwatch(int id);
+
+    // The window's code builder, set by wireOutput: what the live preview
+    // runs without saving, copying or telling the user anything.
+    using Builder = std::function<std::optional<Template>(Window&)>;
+    void setBuilder(Builder builder) { builder_ = std::move(builder); }
+    const Builder& builder() const { return builder_; }
     // Asked to take the keyboard focus (a handler focusing a box).
     void focus(const std::string& name);
     const std::string& focusRequest() const { return focusRequest_; }
@@ -110,6 +120,9 @@ private:
     std::map<std::string, size_t> index_;
     std::map<std::pair<std::string, Event>, std::vector<Handler>> handlers_;
     Observer observer_;
+    std::map<int, Observer> watchers_;
+    int nextWatcher_ = 0;
+    Builder builder_;
     std::string focusRequest_;
 };
 

@@ -7,6 +7,7 @@
 #include "desktop/generator_window.hpp"
 #include "desktop/main_window.hpp"
 #include "desktop/qt_text.hpp"
+#include "serve/server.hpp"
 
 namespace qv {
 
@@ -24,6 +25,7 @@ DesktopApp::DesktopApp(std::filesystem::path dir, const Registry& registry, Serv
 
 DesktopApp::~DesktopApp() {
     shuttingDown_ = true;
+    // Windows closed below still tell their live pages.
     delete main_.data();
     auto windows = std::move(generators_);
     generators_.clear();
@@ -63,6 +65,7 @@ GeneratorWindow* DesktopApp::openGenerator(const std::string& caption) {
     }
     generators_[caption] = window;
     connect(window, &GeneratorWindow::closing, this, [this](const QString& name) { generatorClosing(ss(name)); });
+    connect(window, &GeneratorWindow::livePreviewRequested, this, [this, caption] { openLivePreview(caption); });
     connect(window, &QObject::destroyed, this, [this, caption, window] {
         // A window closed and opened again may already have its successor.
         auto it = generators_.find(caption);
@@ -90,6 +93,24 @@ int DesktopApp::openWindowCount() const {
 void DesktopApp::generatorClosing(const std::string& caption) {
     generators_.erase(caption);
     program_->closeWindow(caption);
+}
+
+std::string DesktopApp::openLivePreview(const std::string& caption) {
+    Window* window = program_->findOpen(caption);
+    if (!window) return {};
+    if (!server_) {
+        auto server = std::make_unique<Server>(*program_, windowsThread_, ServeOptions{});
+        std::string error;
+        if (!server->start(&error)) {
+            program_->message("实时预览无法启动：" + error);
+            return {};
+        }
+        server_ = std::move(server);
+    }
+    server_->live().follow(*window);
+    std::string address = server_->liveAddress(caption);
+    program_->openExternal(address);
+    return address;
 }
 
 void DesktopApp::windowGone() {

@@ -18,6 +18,7 @@ namespace qv {
 class Registry;
 class MainWindow;
 class GeneratorWindow;
+class Server;
 
 class DesktopApp : public QObject {
     Q_OBJECT
@@ -41,6 +42,13 @@ public:
     // Open windows: the main window and the generator windows.
     int openWindowCount() const;
 
+    // "实时预览": the window's live page in the system browser, following
+    // its form from now on. The program's one server starts on first use.
+    // Returns the page's address, empty when the server cannot start (the
+    // user is told why).
+    std::string openLivePreview(const std::string& caption);
+    Server* liveServer() const { return server_.get(); }
+
 signals:
     void lastWindowClosed();
 
@@ -57,6 +65,9 @@ private:
     std::unique_ptr<Program> program_;
     // After the program: its waiting tasks go first.
     QtRunLater later_;
+    // The live-preview server goes before the windows' thread it posts to.
+    QtWindowsThread windowsThread_;
+    std::unique_ptr<Server> server_;
     QPointer<MainWindow> main_;
     std::map<std::string, QPointer<GeneratorWindow>> generators_;
     bool shuttingDown_ = false;

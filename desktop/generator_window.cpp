@@ -43,6 +43,20 @@ const char* minimiseName(const std::string& caption) {
     return "超级按钮2";
 }
 
+// The box layout that holds widget, at any depth below layout.
+QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget, int* index) {
+    if (!layout) return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            *index = i;
+            return qobject_cast<QBoxLayout*>(layout);
+        }
+        if (QBoxLayout* inner = layoutHolding(item->layout(), widget, index)) return inner;
+    }
+    return nullptr;
+}
+
 QRect available(const QWidget* widget) {
     QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
@@ -96,6 +110,7 @@ GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(mod
     scroll->setWidget(form_);
     layout->addWidget(scroll, 1);
 
+    if (model.builder()) addLivePreviewButton();
     if (caption_ == kPreviewerCaption) {
         decorateCodePreviewer(header);
         return;
@@ -119,6 +134,20 @@ void GeneratorWindow::finish() {
     closed_ = true;
     form_->detach();
     emit closing(qs(caption_));
+}
+
+// "实时预览" right after "预览": the live page in the system browser.
+void GeneratorWindow::addLivePreviewButton() {
+    auto* preview = qobject_cast<QPushButton*>(form_->control(kPreviewButton));
+    if (!preview) return;
+    int index = -1;
+    QBoxLayout* layout = layoutHolding(preview->parentWidget() ? preview->parentWidget()->layout() : nullptr, preview, &index);
+    if (!layout) return;
+    auto* live = new QPushButton(QStringLiteral("实时预览"), preview->parentWidget());
+    live->setObjectName(QStringLiteral("实时预览"));
+    live->setToolTip(QStringLiteral("在浏览器中打开实时预览，随表单变化"));
+    layout->insertWidget(index + 1, live);
+    connect(live, &QPushButton::clicked, this, [this] { emit livePreviewRequested(); });
 }
 
 void GeneratorWindow::bringForward() {

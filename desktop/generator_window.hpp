@@ -30,6 +30,8 @@ public:
 signals:
     // The window is closing; its model must not be used any more.
     void closing(const QString& caption);
+    // "实时预览" was pressed.
+    void livePreviewRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +39,7 @@ protected:
 private:
     void finish();
     void decorateCodePreviewer(QWidget* header);
+    void addLivePreviewButton();
     void applyPreviewerLayout();
 
     std::string caption_;

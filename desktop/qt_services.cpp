@@ -84,6 +84,8 @@ ScreenSize QtScreen::size() {
 
 namespace qv {
 
+void QtWindowsThread::post(std::function<void()> task) { QMetaObject::invokeMethod(&context_, std::move(task), Qt::QueuedConnection); }
+
 void QtRunLater::later(int delayMs, std::function<void()> task) {
     QTimer::singleShot(delayMs < 0 ? 0 : delayMs, &context_, std::move(task));
 }
