@@ -30,6 +30,7 @@ struct ControlDecl {
     bool multiline = false;
     bool readOnly = false;
     bool number = false;  // an edit box that holds a number (the desktop marks other texts)
+    bool hex = false;     // an edit box that holds a hex colour (RRGGBB or RGB)
 };
 
 // The kind word of a declared control: "number" for an edit box that holds

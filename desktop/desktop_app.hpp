@@ -10,8 +10,9 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "net/http_client.hpp"
+#include "net/loaded_http.hpp"
 #include "desktop/qt_services.hpp"
+#include "desktop/window_places.hpp"
 
 namespace qv {
 
@@ -28,6 +29,7 @@ public:
     ~DesktopApp() override;
 
     Program& program() { return *program_; }
+    const WindowPlaces& places() const { return places_; }
 
     // Creates and shows the main window, or brings the open one forward.
     MainWindow* showMainWindow();
@@ -38,8 +40,12 @@ public:
     // no window is registered under.
     GeneratorWindow* openGenerator(const std::string& caption);
     GeneratorWindow* generator(const std::string& caption) const;
-    // Open windows: the main window and the generator windows.
+    // Open windows: the main window (while shown) and the generator windows.
     int openWindowCount() const;
+    int openGeneratorCount() const;
+    // Closes every window, the generator windows saving their forms; the
+    // program then ends.
+    void closeAll();
 
 signals:
     void lastWindowClosed();
@@ -51,15 +57,17 @@ private:
     QtClipboard clipboard_;
     QtMessageBox messages_;
     QtShellOpen shell_;
-    CurlHttpGet http_;
+    LoadedHttpGet http_;
     QtSaveDialog saveDialog_;
     QtScreen screen_;
     std::unique_ptr<Program> program_;
+    WindowPlaces places_;
     // After the program: its waiting tasks go first.
     QtRunLater later_;
     QPointer<MainWindow> main_;
     std::map<std::string, QPointer<GeneratorWindow>> generators_;
     bool shuttingDown_ = false;
+    bool lastWindowTold_ = false;  // lastWindowClosed is said once until a window opens again
 };
 
 }  // namespace qv
