@@ -1,10 +1,12 @@
 #include "desktop/generator_window.hpp"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/catalogue.hpp"
+#include "core/form.hpp"
 #include "core/window.hpp"
 #include "desktop/form_view.hpp"
 #include "desktop/pictures.hpp"
@@ -109,6 +112,7 @@ GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(mod
     scroll->setWidgetResizable(true);
     scroll->setWidget(form_);
     layout->addWidget(scroll, 1);
+    buildActionBar(model);
 
     if (model.builder()) addLivePreviewButton();
     if (caption_ == kPreviewerCaption) {
@@ -117,8 +121,72 @@ GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(mod
     }
     // As large as the form asks, within the screen; taller forms scroll.
     QRect screen = available(this);
-    QSize wanted = form_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, header->sizeHint().height() + 4);
+    int barHeight = actionBar_->isHidden() ? 0 : actionBar_->sizeHint().height();
+    QSize wanted = form_->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width() + 4, header->sizeHint().height() + barHeight + 4);
     resize(std::min(std::max(wanted.width(), 600), screen.width() * 9 / 10), std::min(wanted.height(), screen.height() * 9 / 10));
+}
+
+// The output buttons stay in reach however long the form: a fixed bar below
+// it. Ctrl+Enter generates, Esc closes the window (which saves its form).
+void GeneratorWindow::buildActionBar(Window& model) {
+    actionBar_ = new QWidget(this);
+    actionBar_->setObjectName(QStringLiteral("actionBar"));
+    actionBar_->setAutoFillBackground(true);
+    QPalette palette = actionBar_->palette();
+    palette.setColor(QPalette::Window, QColor(0xF3, 0xF5, 0xF9));
+    actionBar_->setPalette(palette);
+    auto* bar = new QHBoxLayout(actionBar_);
+    bar->setContentsMargins(8, 5, 8, 5);
+    bar->setSpacing(6);
+    status_ = new QLabel(actionBar_);
+    status_->setObjectName(QStringLiteral("statusLine"));
+    status_->setTextFormat(Qt::RichText);
+    bar->addWidget(status_, 1);
+    for (QWidget* button : form_->outputButtons()) bar->addWidget(button);
+    static_cast<QVBoxLayout*>(layout())->addWidget(actionBar_);
+    // A window without output buttons (a code tool) shows the bar only while
+    // its status line has something to say.
+    actionBar_->setHidden(form_->outputButtons().empty());
+    connect(status_, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == QStringLiteral("undo") && form_->model()) form_->model()->undo();
+    });
+    connect(form_, &FormView::propertyChanged, this, [this] { updateStatus(); });
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, [this] {
+        if (form_->model() && form_->model()->canUndo()) form_->model()->undo();
+    });
+
+    if (model.has(kGenerateButton)) {
+        for (auto key : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+            auto* generate = new QShortcut(QKeySequence(key), this);
+            connect(generate, &QShortcut::activated, this, [this] {
+                if (auto* button = qobject_cast<QAbstractButton*>(form_->control(kGenerateButton)); button && button->isEnabled())
+                    button->click();
+            });
+        }
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
+}
+
+void GeneratorWindow::updateStatus() {
+    Window* model = form_->model();
+    QString text;
+    if (model && model->canUndo())
+        text = qs(model->undoWhat()) + QStringLiteral("。<a href=\"undo\">撤销</a>（Ctrl+Z）");
+    else if (model)
+        text = qs(model->status()).toHtmlEscaped();
+    if (status_->text() != text) status_->setText(text);
+    // While the window waits (a shop lookup), its buttons say so.
+    bool busy = model && model->busy();
+    if (busy != status_->property("busy").toBool()) {
+        status_->setProperty("busy", busy);
+        for (QWidget* button : form_->outputButtons()) {
+            if (busy) button->setCursor(Qt::BusyCursor);
+            else button->unsetCursor();
+        }
+    }
+    if (form_->outputButtons().empty()) actionBar_->setHidden(text.isEmpty());
 }
 
 GeneratorWindow::~GeneratorWindow() { finish(); }

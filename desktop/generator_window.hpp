@@ -23,6 +23,10 @@ public:
     const std::string& caption() const { return caption_; }
     FormView* form() const { return form_; }
     QLabel* titleLabel() const { return title_; }
+    // The bar at the bottom, outside the scrolling form: a status line on
+    // the left, the output buttons on the right.
+    QWidget* actionBar() const { return actionBar_; }
+    QLabel* statusLine() const { return status_; }
 
     // Restores a minimised window and brings it to the front.
     void bringForward();
@@ -38,6 +42,8 @@ protected:
 
 private:
     void finish();
+    void buildActionBar(Window& model);
+    void updateStatus();
     void decorateCodePreviewer(QWidget* header);
     void addLivePreviewButton();
     void applyPreviewerLayout();
@@ -45,6 +51,8 @@ private:
     std::string caption_;
     FormView* form_ = nullptr;
     QLabel* title_ = nullptr;
+    QWidget* actionBar_ = nullptr;
+    QLabel* status_ = nullptr;
     QString appliedLayout_;
     bool closed_ = false;
 };

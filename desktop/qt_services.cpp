@@ -1,5 +1,6 @@
 #include "desktop/qt_services.hpp"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,7 +21,8 @@ void QtClipboard::setText(const std::string& utf8) {
 }
 
 void QtMessageBox::show(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("信息："), toWidgetText(text), QMessageBox::Ok);
+    // Centred on the window the user works in.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("信息："), toWidgetText(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
