@@ -41,7 +41,9 @@ void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
             save(poster, QStringLiteral("generator.png"));
             save(previewer, QStringLiteral("previewer.png"));
             save(carousel, QStringLiteral("carousel.png"));
-            QCoreApplication::quit();
+            // exit, not quit: quit asks the windows to close, and the main
+            // window only hides while generator windows are open
+            QCoreApplication::exit(0);
         });
     });
 }
