@@ -24,6 +24,20 @@
 namespace qv {
 namespace {
 
+// A strip filled with its own colour (the window's title strip, its action
+// bar), and the row layout its widgets go into.
+QHBoxLayout* colouredStrip(QWidget* strip, const QString& name, const QColor& colour, const QMargins& margins, int spacing) {
+    strip->setObjectName(name);
+    strip->setAutoFillBackground(true);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, colour);
+    strip->setPalette(palette);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(margins);
+    row->setSpacing(spacing);
+    return row;
+}
+
 constexpr int kPreviewerWidth = 605;
 constexpr int kPreviewerHeight = 390;
 
@@ -78,14 +92,7 @@ GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(mod
     layout->setSpacing(0);
 
     auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("frame"));
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xFA));
-    header->setPalette(palette);
-    auto* bar = new QHBoxLayout(header);
-    bar->setContentsMargins(6, 3, 4, 3);
-    bar->setSpacing(4);
+    auto* bar = colouredStrip(header, QStringLiteral("frame"), QColor(0xE8, 0xEE, 0xFA), QMargins(6, 3, 4, 3), 4);
     auto* picture = new QLabel(header);
     picture->setObjectName(QStringLiteral("图片框1"));
     picture->setPixmap(programPixmap(22));
@@ -130,14 +137,7 @@ GeneratorWindow::GeneratorWindow(Window& model) : QWidget(nullptr), caption_(mod
 // it. Ctrl+Enter generates, Esc closes the window (which saves its form).
 void GeneratorWindow::buildActionBar(Window& model) {
     actionBar_ = new QWidget(this);
-    actionBar_->setObjectName(QStringLiteral("actionBar"));
-    actionBar_->setAutoFillBackground(true);
-    QPalette palette = actionBar_->palette();
-    palette.setColor(QPalette::Window, QColor(0xF3, 0xF5, 0xF9));
-    actionBar_->setPalette(palette);
-    auto* bar = new QHBoxLayout(actionBar_);
-    bar->setContentsMargins(8, 5, 8, 5);
-    bar->setSpacing(6);
+    auto* bar = colouredStrip(actionBar_, QStringLiteral("actionBar"), QColor(0xF3, 0xF5, 0xF9), QMargins(8, 5, 8, 5), 6);
     status_ = new QLabel(actionBar_);
     status_->setObjectName(QStringLiteral("statusLine"));
     status_->setTextFormat(Qt::RichText);
