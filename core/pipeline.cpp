@@ -122,7 +122,7 @@ bool generate(Window& window, const Output& output) {
     state.result = result->str();
     state.lastTemplate = std::move(*result);
     SaveOutcome saved = saveWith(window, output);
-    bool previewRun = window.has(kPreviewButton) && window.tag(kPreviewButton) == kPreviewTag;
+    bool previewRun = window.has(output.previewButton) && window.tag(output.previewButton) == kPreviewTag;
     if (!previewRun) {
         window.program().copyToClipboard(state.result);
         window.program().message(output.report ? output.report(window) : "代码生成并复制成功");
@@ -132,10 +132,10 @@ bool generate(Window& window, const Output& output) {
 }
 
 void preview(Window& window, const Output& output) {
-    window.setTag(kPreviewButton, kPreviewTag);
+    window.setTag(output.previewButton, kPreviewTag);
     bool built = generate(window, output);
-    window.setTag(kPreviewButton, "");
-    if (built) showInPreviewPage(window.program(), PreviewKind::StandardShop, window.state().result);
+    window.setTag(output.previewButton, "");
+    if (built) showInPreviewPage(window.program(), PreviewKind::StandardShop, window.previewContent(window.state().result));
 }
 
 void clearAddresses(Window& window, const std::vector<std::string>& boxes) {
@@ -184,7 +184,7 @@ std::optional<std::string> buildLive(Window& window, std::string* refusal) {
         if (refusal) *refusal = told.empty() ? std::string("窗口没有生成代码") : join(told, "；");
         return std::nullopt;
     }
-    return built->str();
+    return window.previewContent(built->str());
 }
 
 void wireOutput(Window& window, Output output) {
@@ -192,7 +192,8 @@ void wireOutput(Window& window, Output output) {
     auto shared = std::make_shared<Output>(std::move(output));
     window.addFormSave([shared](Window& w) { saveWith(w, *shared); });
     window.onClick(kGenerateButton, [shared](Window& w) { generate(w, *shared); });
-    if (shared->hasPreview && window.has(kPreviewButton)) window.onClick(kPreviewButton, [shared](Window& w) { preview(w, *shared); });
+    if (shared->hasPreview && window.has(shared->previewButton))
+        window.onClick(shared->previewButton, [shared](Window& w) { preview(w, *shared); });
     if (window.has(kClearButton)) window.onClick(kClearButton, [shared](Window& w) { clearAddresses(w, shared->clearList); });
 }
 

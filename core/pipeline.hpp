@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/fill.hpp"
+#include "core/form.hpp"
 
 namespace qv {
 
@@ -22,6 +23,9 @@ struct Output {
     std::vector<std::string> clearList;            // boxes emptied by "清空地址栏"
     std::function<void(Window&)> save;             // default: the settings store
     bool hasPreview = true;
+    // The button whose tag marks a preview run ("预览"; a second page of
+    // the window has its own).
+    std::string previewButton = kPreviewButton;
     // The message after a generation that was copied; default
     // "代码生成并复制成功".
     std::function<std::string(Window&)> report;
@@ -50,14 +54,14 @@ std::string checkBoxes(Window& window, std::string* first = nullptr, bool rewrit
 // The label a user sees for a box: its own, or that of the row it sits on.
 std::string boxLabel(const Window& window, const std::string& box);
 // The preview protocol: a generation without copy and message, then the
-// standard shop page.
+// standard shop page with the window's preview content of the result.
 void preview(Window& window, const Output& output);
 // Empties the boxes; what they held can be undone until the next change.
 void clearAddresses(Window& window, const std::vector<std::string>& boxes);
 
 // The code the form gives now, for the live preview: a preview run of the
 // window's builder that keeps no result, saves nothing, copies nothing and
-// tells nobody. Nothing when the window has no builder or refuses; then
+// tells nobody; the window's preview content of it. Nothing when the window has no builder or refuses; then
 // refusal holds the window's reason.
 std::optional<std::string> buildLive(Window& window, std::string* refusal);
 

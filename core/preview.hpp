@@ -26,6 +26,13 @@ const PreviewPage& previewPage(PreviewKind kind);
 std::filesystem::path writePreviewPage(const std::filesystem::path& filesDir, PreviewKind kind, const std::string& content,
                                        std::string* error = nullptr);
 
+// A stylesheet as the shop applies a module's own style rules: each rule's
+// selectors limited to the part of the page matched by scope (a selector
+// such as "#qv-nav-module"), the whole in a <style> element. Comments stay
+// as they are; at-rules are not limited. Text that would end the element
+// early ("</") is escaped.
+std::string scopedStyleElement(const std::string& css, const std::string& scope);
+
 // Writes the page and opens it; when the page cannot be written the user is
 // told and no page (old or new) is opened. Returns the written path or empty.
 std::filesystem::path showInPreviewPage(Program& program, PreviewKind kind, const std::string& content, bool open = true);

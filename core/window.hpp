@@ -125,6 +125,12 @@ public:
     using Builder = std::function<std::optional<Template>(Window&)>;
     void setBuilder(Builder builder) { builder_ = std::move(builder); }
     const Builder& builder() const { return builder_; }
+    // What the preview pages show for the window's code: the code itself,
+    // unless the window sets another way to show it (a stylesheet applied
+    // to the page's own parts). Both "预览" and the live preview use it.
+    using PreviewContent = std::function<std::string(const std::string& code)>;
+    void setPreviewContent(PreviewContent content) { previewContent_ = std::move(content); }
+    std::string previewContent(const std::string& code) const { return previewContent_ ? previewContent_(code) : code; }
     // Asked to take the keyboard focus (a handler focusing a box).
     void focus(const std::string& name);
     const std::string& focusRequest() const { return focusRequest_; }
@@ -144,6 +150,7 @@ private:
     std::map<int, Observer> watchers_;
     int nextWatcher_ = 0;
     Builder builder_;
+    PreviewContent previewContent_;
     std::string focusRequest_;
     std::vector<Handler> formSaves_;
     std::string status_;

@@ -32,12 +32,16 @@ constexpr const char* kTemplate = R"(<div class="J_TWidget" data-widget-type="Ta
 
 constexpr const char* kBar = R"(<!-- 下面是第栏号栏}}} -->
 <div align="center" class="fenrik ks-switchable-trigger-internal863当前类" style="overflow:hidden;cursor:pointer;height:图片高度px;border-right:#边框颜色 1px solid;float:left;padding-bottom:0px;padding-top:0px;width:30px;background-color:#颜色序号;">
-<table width="15"><tr><td height="图片高度"><a style="font-weight:normal;color:#标题颜色;line-height:14px;">标题序号</a></td></tr></table>
+<table width="15"><tr><td height="图片高度"><a style="font-weight:normal;color:#标题颜色;line-height:14px;word-break:break-all;">标题序号</a></td></tr></table>
 </div>
 <div class="ci te ks-switchable-panel-internal864" style="overflow:hidden;height:图片高度px;float:left;display:面板显示;width:图片宽度px;">
 <a href="链接序号" 链接打开><img border="0" src="图片序号" style="height:图片高度px;width:图片宽度px;"></a>
 </div>)";
 
+// A bar's title runs down its 15-pixel column one character a line; a run
+// of Latin letters or digits ("Quorvel", "2016") breaks between its
+// letters too, rather than widening the column past the 30-pixel bar,
+// which would clip it.
 const PieceTable kBars{{"栏号", "当前类", "面板显示"},
                        {{"1", " ks-active ks-switchable-select", "block"},
                         {"2", "", "none"},

@@ -1,7 +1,10 @@
 // "立体电视墙": three linked pictures playing in a TV set over a
 // full-width background, with a wider strip of the same pictures behind
 // the set. Both carousels name the same button classes, so one click on
-// an arrow under the set steps them together.
+// an arrow under the set steps them together. The blocks placed with the
+// shop's "footer-more-trigger" class drop the class's white outline; the
+// picture's window also its padding, while the arrows' holder keeps it,
+// which centres the arrows under the set.
 #include "core/choices.hpp"
 #include "core/handlers.hpp"
 #include "core/pieces.hpp"
@@ -45,7 +48,7 @@ constexpr const char* kTemplate = R"(<div class="vostrazhuli" style="height:模�
 </tr>
 </table>
 <ul class="fenriknav3d-1" style="display:none;"></ul>
-<div class="footer-more-trigger" style="left:915px;top:430px;width:60px;height:30px;">
+<div class="footer-more-trigger" style="left:915px;top:430px;width:60px;height:30px;border:none;">
 <table width="60" height="30" border="0" cellpadding="0" cellspacing="0">
 <tr>
 <td class="fenrik-trigger-3d1" width="30" height="30">&nbsp;</td>

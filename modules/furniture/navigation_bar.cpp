@@ -1,8 +1,11 @@
 // "T自定义导行条": a stylesheet that restyles the shop's own navigation bar
 // and its drop-down category menus. Two tab pages, one with colour
 // backgrounds and one with picture backgrounds, each with its own inputs,
-// stylesheet and "生成并复制"; both write the window's one result text. No
-// preview: the code is pure CSS for the shop's custom style area.
+// stylesheet, "生成并复制" and "预览"; both write the window's one result
+// text. The code is pure CSS for the shop's custom style area; its preview
+// applies it, as the shop does, to the navigation bar of the shop page (the
+// bar of the marketplace's markup that the page holds under its sign). The
+// live preview shows the sheet of the page the user last worked on.
 //
 // The window keeps its boxes in two sections of its own, keyed by the box
 // names: "自定义导航条" for the colour page and "自定义导航条B" for the
@@ -12,6 +15,7 @@
 #include "core/handlers.hpp"
 #include "core/pipeline.hpp"
 #include "core/plan.hpp"
+#include "core/preview.hpp"
 #include "core/files.hpp"
 #include "core/program.hpp"
 #include "core/window.hpp"
@@ -22,6 +26,12 @@ namespace {
 
 // Our own colour chart, a page in the program's "files" folder.
 constexpr const char* kColourChartPage = "颜色表.html";
+
+// The shop page's navigation module, the part of the page the shop limits
+// the navigation bar's own style rules to.
+constexpr const char* kNavigationModule = "#qv-nav-module";
+
+constexpr const char* kPicturePage = "使用图片背景";
 
 constexpr const char* kColourSheet = R"(.skin-box-bd{background:#导航背景颜色;}
 /*页头背景色设置成#可以做成宽屏的导航*/
@@ -151,6 +161,7 @@ void outputGroup(Form& f, const std::string& suffix) {
     f.button("颜色表" + suffix, "颜色表");
     f.button("清空全部" + suffix, "清空全部").sameRow = true;
     f.button(kGenerateButton + suffix, kGenerateButton).sameRow = true;
+    f.button(kPreviewButton + suffix, kPreviewButton).sameRow = true;
 }
 
 Form form() {
@@ -180,7 +191,7 @@ Form form() {
     hexColourField(f, "鼠标移至二级下拉菜单文字颜色", "颜色选择器二4", "鼠标移至，二级下拉菜单文字颜色", "ffffff");
     outputGroup(f, "");
 
-    f.page("使用图片背景");
+    f.page(kPicturePage);
     f.group("背景图片");
     for (const char* name : {"导行背景图", "鼠标移至导行背景图", "所有分类背景图", "鼠标移至所有分类背景图", "一级下拉菜单背景图",
                              "鼠标移至一级下拉菜单背景图", "二级下拉菜单背景图", "鼠标移至二级下拉菜单背景图"})
@@ -200,17 +211,21 @@ void wire(Window& w) {
     // Not the settings store: each page reads and writes its own section.
     Output colourPage;
     colourPage.build = buildColourSheet;
-    colourPage.hasPreview = false;
     keepOwnSettings(w, colourPage, "自定义导航条", keysNamedAfterBoxes(kColourBoxes));
     wireOutput(w, std::move(colourPage));
 
     auto picturePage = std::make_shared<Output>();
     picturePage->build = buildPictureSheet;
-    picturePage->hasPreview = false;
+    picturePage->previewButton = std::string(kPreviewButton) + "B";
     keepOwnSettings(w, *picturePage, "自定义导航条B", keysNamedAfterBoxes(pictureKeyOrder()));
     w.onClick(std::string(kGenerateButton) + "B", [picturePage](Window& win) { generate(win, *picturePage); });
+    w.onClick(picturePage->previewButton, [picturePage](Window& win) { preview(win, *picturePage); });
     w.addFormSave([picturePage](Window& win) { picturePage->save(win); });
-    // After the settings are read, so that the swatches show the saved colours.
+
+    // The preview shows the sheet at work on the page's navigation bar.
+    w.setPreviewContent([](const std::string& sheet) { return scopedStyleElement(sheet, kNavigationModule); });
+    auto onPicturePage = std::make_shared<bool>(false);
+    w.setBuilder([onPicturePage](Window& win) { return *onPicturePage ? buildPictureSheet(win) : buildColourSheet(win); });
     wireHexPickers(w, {{"颜色选择器q1", "导航背景颜色"},
                        {"颜色选择器q2", "导航文字颜色"},
                        {"颜色选择器q3", "导航分隔竖线颜色"},
@@ -241,6 +256,23 @@ void wire(Window& w) {
     });
     w.onClick("颜色表", openColourChart);
     w.onClick("颜色表B", openColourChart);
+
+    // The live preview follows the page whose boxes the user changed last
+    // (the colour page until then), or whose output button was clicked. What
+    // the window sets while it opens counts for neither: the watch starts
+    // once the settings are read and the swatches set. Buttons' own changes
+    // (the preview tag) say nothing of the page.
+    for (const char* button : {kGenerateButton, kPreviewButton})
+        w.onClick(button, [onPicturePage](Window&) { *onPicturePage = false; });
+    for (const std::string& button : {std::string(kGenerateButton) + "B", picturePage->previewButton})
+        w.onClick(button, [onPicturePage](Window&) { *onPicturePage = true; });
+    w.onCreated([onPicturePage](Window& win) {
+        win.watch([onPicturePage, &win](const std::string& name) {
+            if (!win.has(name)) return;
+            const ControlDecl& decl = *win.control(name).decl;
+            if (decl.kind != Kind::Button && !decl.page.empty()) *onPicturePage = decl.page == kPicturePage;
+        });
+    });
 }
 
 }  // namespace

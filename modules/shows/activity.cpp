@@ -161,7 +161,7 @@ constexpr const char* kAllBlock = R"(<div class="qvdx" style="width:950px;margin
 
 constexpr const char* kAllColumn = R"(<div style="float:left;width:列宽px;height:外框高px;overflow:hidden;左距">
 <ul style="margin:0;padding:0;">
-<li style="list-style:none;"><a href="链接序号" target="_blank"><img src="图片序号" style="border:1px solid #边框颜色;" height="图片高" width="图宽" /></a></li>
+<li style="list-style:none;"><a href="链接序号" target="_blank"><img src="图片序号" style="边框样式" height="图片高" width="图宽" /></a></li>
 <li style="list-style:none;width:86px;height:86px;position:relative;top:-25px;left:标签左px;"><a href="链接序号"><img src="图片标签" width="86" height="86" /></a></li>
 <li style="list-style:none;padding-left:5px;position:relative;top:-80px;width:首行宽px;"><span style="font-family:微软雅黑;font-size:12px;line-height:1.5;color:#666666;">现售价￥现价序号</span></li>
 <li style="list-style:none;padding-left:5px;position:relative;top:-80px;width:次行宽px;"><span style="font-family:微软雅黑;font-size:14px;font-weight:700;line-height:2;color:#文字颜色;">文字标签: ￥<span style="font-family:黑体;font-size:22px;">活动价序号</span></span></li>
@@ -204,12 +204,14 @@ std::optional<Template> buildAll(Window& w) {
     Derived d;
     const std::string& width = w.text("图片宽编辑框");
     const std::string& height = w.text("图片高编辑框");
+    // Without the border the picture says so, rather than giving the border
+    // an empty colour ("#;", a rule the browser drops).
     if (w.checked("启用边框选择框")) {
-        d.set("边框颜色", w.text("边框颜色编辑框"));
+        d.set("边框样式", "border:1px solid #" + w.text("边框颜色编辑框") + ";");
         d.number("图片宽", textToNumber(width) - 2);
         d.number("图片高", textToNumber(height) - 2);
     } else {
-        d.set("边框颜色", "");
+        d.set("边框样式", "border:0;");
         d.set("图片宽", width);
         d.set("图片高", height);
     }
@@ -220,7 +222,7 @@ std::optional<Template> buildAll(Window& w) {
     // the frames of both counts, and the plan, depend on no other control: built once
     static const Template starts[2] = {allFrame(kFourColumns()), allFrame(kThreeColumns())};
     static const FillPlan plan =
-        concat({{editBox("上间距"), derived("边框颜色"), derived("外框高"), editBox("文字标签"), editBox("文字颜色"),
+        concat({{editBox("上间距"), derived("边框样式"), derived("外框高"), editBox("文字标签"), editBox("文字颜色"),
                  editBox("图片标签"), derived("图片高"), derived("图片宽")},
                 kAllPictures().plan(), kAllLinks().plan(), kAllPrices().plan(), kAllEventPrices().plan()});
     Template t = starts[three ? 1 : 0];

@@ -178,6 +178,28 @@ TEST(Settings, AFolderThatCannotBeWrittenIsToldAsSuch) {
     EXPECT_NE(r.report.find(std::strerror(EACCES)), std::string::npos) << r.report;
 }
 
+// A module's own style rules, limited to its part of the page as the shop
+// limits them: every selector of a list gets the scope, comments and
+// at-rules stay, and nothing in the rules can end the element early.
+TEST(PreviewPages, StyleRulesLimitedToTheirPart) {
+    const struct {
+        const char *css, *element;
+    } cases[] = {
+        {".a{color:#fff;}\r\n/*x{y}*/\r\n.b .c:hover{top:0}", "#m .a{color:#fff;}\r\n/*x{y}*/\r\n#m .b .c:hover{top:0}"},
+        {".a, .b,.c{x:1}", "#m .a, #m .b,#m .c{x:1}"},
+        {"@media print{.a{x:1}}.b{y:2}", "@media print{.a{x:1}}#m .b{y:2}"},
+        {".a{background:url(x{y}.png)}.b{}", "#m .a{background:url(x{y}.png)}#m .b{}"},
+        {".a{background:url(</style><b>)}", "#m .a{background:url(<\\/style><b>)}"},
+        {".a{/* } */color:red}.b{}", "#m .a{/* } */color:red}#m .b{}"},
+        {"/* open", "/* open"},
+        {".a{x:1", "#m .a{x:1"},
+        {"stray", "stray"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scopedStyleElement(c.css, "#m"), std::string("<style>\r\n") + c.element + "\r\n</style>") << c.css;
+}
+
 TEST(PreviewPages, TemporaryFilesLeftByKilledWritersAreRemoved) {
     TempProgram temp;
     fs::path files = temp.dir() / "files";

@@ -1,7 +1,7 @@
 // Every registered window, generated with its form defaults: nothing of its
-// template is left unfilled, the code is well-formed HTML, and every widget
-// configuration is what the shop page's script can read. A second
-// generation gives what a fresh window gives.
+// template is left unfilled, no colour is left empty, the code is
+// well-formed HTML, and every widget configuration is what the shop page's
+// script can read. A second generation gives what a fresh window gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,8 @@ TEST_P(EveryWindow, DefaultsGiveWellFormedCode) {
     EXPECT_TRUE(w.state().lastTemplate.leftoverWords().empty()) << "unfilled: " << testing::PrintToString(w.state().lastTemplate.leftoverWords());
     EXPECT_EQ(htmlParseErrors(code), 0) << code;
     EXPECT_EQ(lfToCrlf(code), code) << "line ends are CR LF";
+    // a colour the defaults leave empty writes a rule the browser drops
+    for (const char* emptyColour : {"#;", "#}", "# "}) EXPECT_EQ(code.find(emptyColour), std::string::npos) << emptyColour << " in " << code;
 
     for (const auto& element : htmlElements(code)) {
         std::string config = element.attribute("data-widget-config");

@@ -1,5 +1,5 @@
 // "T自定义导行条": the two stylesheets rule by rule, the window's own
-// settings sections, the clear buttons and the colour chart.
+// settings sections, the clear buttons, the previews and the colour chart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "core/files.hpp"
+#include "core/gbk.hpp"
+#include "core/pipeline.hpp"
 #include "tests/support/dom.hpp"
 #include "tests/support/drive.hpp"
 #include "tests/support/fakes.hpp"
@@ -332,6 +334,52 @@ TEST(NavigationBar, ClearButtonsEmptyOnlyTheirPage) {
         EXPECT_EQ(w.text("字体样式组合框"), "默认");
         EXPECT_TRUE(temp.fakes().clipboardTexts.empty());
     }
+}
+
+// Each page's "预览" shows its own sheet at work on the shop page's
+// navigation module: its rules limited to that module, nothing copied, the
+// result text still the bare sheet.
+TEST(NavigationBar, EachPagePreviewsItsSheetOnTheShopsBar) {
+    const struct {
+        const char *button, *rule;
+    } cases[] = {
+        {"预览", "#qv-nav-module .skin-box-bd{background:#3f7fce;}"},
+        {"预览B", "#qv-nav-module .skin-box-bd{background:url(nav.png);}"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        temp.writePage("Quorvel-淘宝网.html", "<html><body><div id=\"qv-nav-module\"></div>这里是自定主内容</body></html>");
+        Window& w = temp.open(kCaption);
+        act(w, "导行背景图", "nav.png");
+        w.userClick(c.button);
+        ASSERT_EQ(temp.fakes().opened.size(), 1u) << c.button;
+        std::string page = gbkToUtf8(readFileBytes(pathFromText(temp.fakes().opened[0])).value_or(""));
+        EXPECT_NE(page.find(c.rule), std::string::npos) << page;
+        EXPECT_NE(page.find("<style>"), std::string::npos);
+        EXPECT_EQ(page.find("\n.skin-box-bd"), std::string::npos) << "every rule limited";
+        EXPECT_EQ(w.state().result.find('<'), std::string::npos) << "the result stays pure CSS";
+        EXPECT_TRUE(temp.fakes().clipboardTexts.empty()) << c.button;
+        EXPECT_TRUE(temp.fakes().messages.empty()) << c.button;
+    }
+}
+
+// The live preview shows the sheet of the page the user changed last: the
+// colour page's until then, whatever the window set while opening.
+TEST(NavigationBar, LivePreviewFollowsThePageLastWorkedOn) {
+    TempProgram temp;
+    ASSERT_TRUE(temp.program().settings().write("自定义导航条B", "导行背景图", "kept.png"));
+    Window& w = temp.open(kCaption);
+    auto live = [&w] { return buildLive(w, nullptr).value_or("(refused)"); };
+    const std::string colourRule = "#qv-nav-module .skin-box-bd{background:#3f7fce;}";
+    EXPECT_NE(live().find(colourRule), std::string::npos) << live();
+    act(w, "导行文字颜色B", "123456");
+    EXPECT_NE(live().find("#qv-nav-module .skin-box-bd{background:url(kept.png);}"), std::string::npos) << live();
+    act(w, "颜色选择器q1", "654321");
+    EXPECT_NE(live().find("#qv-nav-module .skin-box-bd{background:#654321;}"), std::string::npos) << live();
+    w.userClick("生成并复制B");
+    EXPECT_NE(live().find("url(kept.png)"), std::string::npos) << "the picture page's button";
+    w.userClick("预览");
+    EXPECT_NE(live().find("#654321"), std::string::npos) << "the colour page's button";
 }
 
 TEST(NavigationBar, ColourChartIsOurOwnPage) {

@@ -347,13 +347,13 @@ TEST(ActivityModules, AllRoundSizesBorderAndCount) {
         size_t count;
         std::string column, frame, width, height, border;
     } cases[] = {
-        {{}, 4, "230px", "320px", "230", "230", "1px solid #"},
+        {{}, 4, "230px", "320px", "230", "230", "0"},
         {{{"启用边框选择框", "真"}}, 4, "230px", "320px", "228", "228", "1px solid #fc1818"},
-        {{{"图片数量组合框", "三图"}}, 3, "310px", "400px", "308", "310", "1px solid #"},
+        {{{"图片数量组合框", "三图"}}, 3, "310px", "400px", "308", "310", "0"},
         {{{"图片数量组合框", "三图"}, {"图片宽编辑框", "120"}, {"启用边框选择框", "真"}}, 3, "310px", "400px", "308", "308",
          "1px solid #fc1818"},
         // an unknown count text gets the form's four items, never an empty result
-        {{{"图片数量组合框", "五图"}}, 4, "230px", "320px", "230", "230", "1px solid #"},
+        {{{"图片数量组合框", "五图"}}, 4, "230px", "320px", "230", "230", "0"},
     };
     for (const auto& c : cases) {
         TempProgram temp(false);

@@ -175,45 +175,103 @@ export const FURNITURE_CHECKS = {
     }
   },
 
-  // The navigation-bar stylesheet on a bar of the marketplace's markup: the
-  // browser reads every rule, the bar and its items take the form's
-  // colours, the selected item the mouse-over background.
-  async navigationStyles({ page, html }) {
-    const sheet = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
-    // the colour the code gives a selector: the hex after `before` in its rule
-    const expected = (selector, before) => {
-      const escaped = selector.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-      const rule = new RegExp(`(?:^|\\n)${escaped}\\{([^}]*)\\}`).exec(sheet);
-      assert.ok(rule, `rule ${selector}`);
-      const m = new RegExp(`(?:^|;)${before}#([0-9a-fA-F]{6})`).exec(rule[1]);
-      assert.ok(m, `${selector} ${before}`);
-      const n = parseInt(m[1], 16);
-      return `rgb(${n >> 16}, ${(n >> 8) & 255}, ${n & 255})`;
-    };
+  // The message board's comment widget looks as the shop styles it, not as
+  // the browser's bare form: the editor fills the widget's width in the
+  // page's type, the submit button is the shop's coloured button in that
+  // type, and the comments are set apart by lines.
+  async commentForm({ page }) {
     const seen = await page.evaluate(() => {
-      const rules = [...document.styleSheets].filter((s) => s.ownerNode.tagName === 'STYLE').flatMap((s) => [...s.cssRules]).filter((r) => r.selectorText);
-      const bar = document.createElement('div');
-      bar.className = 'skin-box-bd';
-      bar.innerHTML = '<ul class="menu-list"><li class="menu"><a class="link"><span class="title">A</span></a></li>'
-        + '<li class="menu menu-selected"><a class="link"><span class="title">B</span></a></li></ul>'
-        + '<div class="all-cats"><a class="link"><span class="title">C</span></a></div>';
-      document.body.appendChild(bar);
-      const style = (sel) => getComputedStyle(bar.querySelector(sel));
+      const widget = document.querySelector('.sns-comment');
+      const style = (sel) => getComputedStyle(widget.querySelector(sel));
+      const page_ = getComputedStyle(document.body).fontFamily;
+      const editor = widget.querySelector('textarea').getBoundingClientRect();
       return {
-        rules: rules.length,
-        bar: getComputedStyle(bar).backgroundColor,
-        title: style('.menu .title').color,
-        separator: style('.menu .link').borderRightColor,
-        selected: style('.menu-selected .link').backgroundColor,
-        allCats: style('.all-cats .link').backgroundColor,
+        widget: widget.getBoundingClientRect().width,
+        editor: editor.width,
+        fonts: ['textarea', '.comment-submit'].map((sel) => style(sel).fontFamily === page_),
+        button: { color: style('.comment-submit').color, background: style('.comment-submit').backgroundColor, border: style('.comment-submit').borderTopStyle },
+        separator: style('.comment-item').borderBottomStyle,
       };
     });
-    const written = sheet.split('\n').filter((line) => line.includes('{')).length;
-    assert.equal(seen.rules, written, 'every rule is read');
-    assert.equal(seen.bar, expected('.skin-box-bd', 'background:'));
-    assert.equal(seen.title, expected('.skin-box-bd .menu-list .menu .link .title', 'color:'));
-    assert.equal(seen.separator, expected('.skin-box-bd .menu-list .menu .link', 'border-right:1px solid '));
-    assert.equal(seen.selected, expected('.skin-box-bd .menu-list .menu-selected .link', 'background:'));
-    assert.equal(seen.allCats, expected('.all-cats .link', 'background:'));
+    assert.ok(Math.abs(seen.editor - seen.widget) <= 1, `the editor fills the widget (${seen.editor} of ${seen.widget})`);
+    assert.deepEqual(seen.fonts, [true, true], 'editor and button in the page\'s type');
+    assert.equal(seen.button.color, 'rgb(255, 255, 255)', 'the button\'s text');
+    assert.notEqual(seen.button.background, seen.button.color, 'the button\'s own colour');
+    assert.equal(seen.button.border, 'solid', 'the button\'s flat border');
+    assert.notEqual(seen.separator, 'none', 'comments set apart');
+  },
+
+  // The preview of a navigation-bar stylesheet: the rules at work on the
+  // page's own navigation bar, as the shop limits them to its navigation
+  // module; the sign above it and the module body below keep their look.
+  // Each rule is looked at through an element it names, in the state it
+  // names (hover on the element); its text colour, background colour,
+  // separator and top border are the ones the code declares, and a
+  // declared picture is what the element shows. The drop-downs open under
+  // the mouse.
+  async navigationStyles({ page, html }) {
+    const scope = '#qv-nav-module ';
+    const sheet = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
+    const rules = [...sheet.matchAll(/(?:^|\n)([^{}\n]+)\{([^}]*)\}/g)].map((m) => ({ selector: m[1].trim(), body: m[2] }));
+    assert.ok(rules.length > 0 && rules.every((r) => r.selector.startsWith(scope)), 'every rule limited to the navigation module');
+    const rgb = (hex) => {
+      const n = parseInt(hex, 16);
+      return `rgb(${n >> 16}, ${(n >> 8) & 255}, ${n & 255})`;
+    };
+    const { sign, module } = await page.evaluate(() => ({
+      sign: getComputedStyle(document.querySelector('.qv-sign')).backgroundImage,
+      module: getComputedStyle(document.querySelector('.qv-custom .skin-box-bd')).backgroundColor,
+    }));
+    assert.ok(sign.includes('gradient'), 'the sign keeps its own look');
+    assert.equal(module, 'rgba(0, 0, 0, 0)', 'the module body below keeps its own look');
+
+    // declarations the page can show, per property: what getComputedStyle says
+    const seen = [
+      [/(?:^|;)\s*color:\s*#([0-9a-fA-F]{6})/, 'color', rgb],
+      [/(?:^|;)\s*background(?:-color)?:\s*#([0-9a-fA-F]{6})/, 'backgroundColor', rgb],
+      [/border-right:\s*1px solid #([0-9a-fA-F]{6})/, 'borderRightColor', rgb],
+      [/border-top:\s*solid 1px #([0-9a-fA-F]{6})/, 'borderTopColor', rgb],
+    ];
+    for (const [index, { selector, body }] of rules.entries()) {
+      const hover = selector.endsWith(':hover');
+      const target = selector.slice(scope.length).replace(/:hover$/, '');
+      // the last element the rule names: the first of a list is often
+      // the selected one, which rules of its own restyle
+      const el = page.locator(`${scope}${target}`).last();
+      // every rule has its element on the page's bar, but for the class
+      // the shop's own script gives a hovered category
+      if (!(await el.count())) {
+        assert.ok(target.includes('cat-hd-hover'), `${selector}: an element of the page's bar`);
+        continue;
+      }
+      // open the drop-downs that hold the element (each by resting on its
+      // trigger, the first child of its container), then rest on it or away
+      const triggers = await el.evaluate((node, n) => {
+        const out = [];
+        for (let p = node; p && p.id !== 'qv-nav-module'; p = p.parentElement) {
+          if (p.matches('.popup-content, .snd-pop')) out.unshift(p.parentElement.firstElementChild);
+        }
+        return out.map((t, i) => { t.setAttribute('data-qv-trigger', `${n}-${i}`); return `${n}-${i}`; });
+      }, index);
+      await page.mouse.move(5, 5);
+      for (const t of triggers) await page.locator(`[data-qv-trigger="${t}"]`).hover();
+      if (hover) await el.hover();
+      const computed = await el.evaluate((node) => {
+        const c = getComputedStyle(node);
+        return { color: c.color, backgroundColor: c.backgroundColor, borderRightColor: c.borderRightColor,
+          borderTopColor: c.borderTopColor, backgroundImage: c.backgroundImage, shown: node.getClientRects().length > 0 };
+      });
+      assert.ok(computed.shown, `${selector}: in sight`);
+      for (const [pattern, property, value] of seen) {
+        const m = pattern.exec(body);
+        if (!m) continue;
+        assert.equal(computed[property], value(m[1]), `${selector} ${property}`);
+      }
+      const picture = /background(?:-image)?:\s*url\(([^)]*)\)/.exec(body);
+      if (picture && picture[1].trim()) {
+        assert.notEqual(computed.backgroundImage, 'none', `${selector}: shows its picture`);
+      }
+    }
+    await page.mouse.move(5, 5);
   },
 };

@@ -275,14 +275,25 @@ export const GRID_CHECKS = {
     await moveAway(page);
   },
 
-  // The accordion: the bar under the mouse opens its panel beside it, the
-  // others close, and the open panel stays inside the frame.
+  // The accordion: each bar's title runs down inside the bar; the bar under
+  // the mouse opens its panel beside it, the others close, and the open
+  // panel stays inside the frame.
   async accordion({ page }) {
     const acc = page.locator('[data-widget-type="Accordion"]').first();
     const cfg = widgetConfig(await acc.getAttribute('data-widget-config'));
     const bars = acc.locator(`.${cfg.triggerCls}`);
     const n = await bars.count();
     assert.ok(n >= 2, 'bars');
+    // nothing of a bar's title is clipped by the bar's edges
+    const titles = await bars.evaluateAll((all) => all.map((bar) => {
+      const b = bar.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(bar);
+      const glyphs = [...range.getClientRects()].filter((r) => r.width > 0);
+      return { text: bar.textContent.trim(), glyphs: glyphs.length,
+        inside: glyphs.every((r) => r.left >= b.left - 0.5 && r.right <= b.right + 0.5 && r.bottom <= b.bottom + 0.5) };
+    }));
+    for (const t of titles) assert.ok(t.glyphs > 0 && t.inside, `the title ${t.text} stays inside its bar`);
     await moveAway(page);
     for (const k of [...Array.from({ length: n - 1 }, (_, i) => i + 1), 0]) {
       await hoverCentre(page, bars.nth(k), switchTime(cfg));

@@ -1,5 +1,6 @@
 // The table of generator windows and what to check in their previews, and
 // how to get the preview pages of a window.
+import fs from 'node:fs';
 import path from 'node:path';
 import { writePreview, readFixture, PAGES } from './pages.js';
 import { preview, generate, runWindow } from './cli.js';
@@ -9,6 +10,8 @@ import { preview, generate, runWindow } from './cli.js';
 // Carousel (else its first Slide) through the classes its config names
 // (contentCls, navCls, prevBtnCls, nextBtnCls) and skip what it lacks.
 // `wrap: 'style'`: the code is a style rule, put into a <style> to be seen.
+// `previews`: the buttons of a window that previews each of its pages with
+// a button of its own, one preview page each.
 // `variants`: the window again with settings other than its defaults
 // (NAME=VALUE, as quorvel-cli takes them), each a test of its own, checked
 // like the default unless it names checks of its own.
@@ -112,17 +115,33 @@ export const WINDOWS = {
   五图底部卡盘轮播: { checks: ['followedBelow', 'carousel', 'trayCards'] },
   八图轮播卡盘: { checks: ['followedBelow', 'carousel', 'trayCards', 'hoverLayers'] },
   八图立体轮播: { checks: ['followedBelow', 'lazyPictures', 'trayCards'] },
-  // Shop furniture (lib/checks-furniture.js). The navigation bar has no
-  // preview: its stylesheet is looked at on a bar of the marketplace's markup.
+  // Shop furniture (lib/checks-furniture.js).
   滚动文字公告: { checks: ['scrollingText'] },
   客服中心: { checks: ['serviceEntries', 'chatStatusIcons'] },
   旺旺代码生成: { checks: ['chatStatusIcons'] },
-  T自定义导行条: { wrap: 'style', checks: ['navigationStyles'] },
+  // The navigation bar's two pages preview their sheets on the page's own
+  // bar; the variants give the rules colours and pictures of their own.
+  T自定义导行条: {
+    previews: ['预览', '预览B'],
+    checks: ['navigationStyles'],
+    variants: [
+      {
+        settings: ['导航背景颜色=123456', '导航文字颜色=abcdef', '导航分隔竖线颜色=ff0000', '鼠标移至导航背景颜色=00ff00',
+          '鼠标移至导航文字颜色=0000ff', '一级下拉菜单背影颜色=fedcba', '一级下拉菜单文字颜色=111111',
+          '一级下拉菜单上边框颜色=222222', '鼠标移至一级下拉菜单背景颜色=333333', '鼠标移至一级下拉菜单文字颜色=444444',
+          '所有分类背景颜色=555555', '所有分类文字颜色=666666', '鼠标移至所有分类背景颜色=777777',
+          '鼠标移至所有分类文字颜色=888888', '二级下拉菜单背影颜色=999999', '二级下拉菜单文字颜色=aaaaaa',
+          '鼠标移至二级下拉菜单背景颜色=bbbbbb', '鼠标移至二级下拉菜单文字颜色=cccccc', '导行背景图=nav-950x34.png',
+          '所有分类背景图=all-100x34.png', '一级下拉菜单背景图=menu-150x30.png', '二级下拉菜单背景图=sub-130x30.png',
+          '导行文字颜色B=010203', '所有分类文字颜色B=040506', '一级下拉菜单文字颜色B=070809', '二级下拉菜单文字颜色B=0a0b0c'],
+      },
+    ],
+  },
   // The windows that look up the shop id: their shop address points at a
   // closed local port (no network; the code is made with the empty id).
   尾页模块: { checks: [] },
   多功能店招: { checks: ['noticeTicker', 'hoverPopups'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
-  留言版: { checks: ['fullWidth'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
+  留言版: { checks: ['fullWidth', 'commentForm'], actions: ['店铺地址编辑框=http://127.0.0.1:9/'] },
 };
 
 export const NOW = new Date('2016-03-01T10:00:00+08:00').getTime();
@@ -143,6 +162,15 @@ export function previewPages(caption, dir, variant = []) {
     return Object.entries(entry.pages).map(([button, kind]) => {
       runWindow(caption, [`${entry.input}=${code}`, `click:${button}`], dir);
       return { label: button, kind, file: path.join(dir, 'files', PAGES[kind].output) };
+    });
+  }
+  if (entry.previews) {
+    // each page kept under a name of its own beside the output page
+    return entry.previews.map((button) => {
+      runWindow(caption, [...settings, `click:${button}`], dir);
+      const file = path.join(dir, 'files', PAGES.shop.output.replace(/\.html$/, `-${button}.html`));
+      fs.copyFileSync(path.join(dir, 'files', PAGES.shop.output), file);
+      return { label: button, kind: 'shop', file };
     });
   }
   if (!entry.wrap) {
