@@ -253,7 +253,28 @@
     apply(state, null);
   }
 
+  // The shop page needs a width of its own (its content column and
+  // margins); a preview narrower than that shows the whole page smaller
+  // rather than a cut page.
+  function fitPreview() {
+    var frame = document.querySelector('iframe[name="preview"]');
+    var doc = frame && frame.contentDocument;
+    if (!doc || !doc.documentElement) { return; }
+    frame.style.transform = frame.style.width = frame.style.height = '';
+    var room = frame.parentNode.clientWidth;
+    var need = doc.documentElement.scrollWidth + (frame.offsetWidth - frame.clientWidth);
+    if (need <= frame.offsetWidth + 1) { return; }
+    var scale = room / need;
+    frame.style.transform = 'scale(' + scale + ')';
+    frame.style.width = need + 'px';
+    frame.style.height = (frame.parentNode.clientHeight / scale) + 'px';
+  }
+
   function startWindow() {
+    var frame = document.querySelector('iframe[name="preview"]');
+    frame.addEventListener('load', fitPreview);
+    window.addEventListener('resize', fitPreview);
+    fitPreview();
     status = document.querySelector('[role="status"]');
     result = document.querySelector('[data-result]');
     window.fetch(here + 'form').then(function (r) { return r.json(); }).then(drawForm)
