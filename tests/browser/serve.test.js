@@ -173,6 +173,30 @@ else describe('quorvel-cli serve', () => {
     }
   });
 
+  test('live pages out of sight let go of their streams: a seventh window still opens and follows', async () => {
+    // A browser keeps at most six connections to one address; pages in the
+    // background (here told so, as headless chromium shows every page) must
+    // not hold them all.
+    const own = await faceContext(browser, serve.address);
+    await own.addInitScript(() => {
+      Object.defineProperty(Document.prototype, 'visibilityState', { get: () => (window.top.quorvelAway ? 'hidden' : 'visible') });
+    });
+    try {
+      for (const { caption } of listWindows().slice(0, 6)) {
+        const { page } = await openWindow(own, serve.address, caption);
+        await page.evaluate(() => { window.quorvelAway = true; });
+        await page.frame({ name: 'preview' }).evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+      }
+      const { page } = await openWindow(own, serve.address, '全屏海报');
+      const v = await version(page);
+      await page.locator('[data-control="图片编辑框"]').fill('https://img.example/quorvel/seventh-1920x600.jpg');
+      await nextVersion(page, v);
+      assert.match(await liveModule(page), /seventh-1920x600/);
+    } finally {
+      await own.close();
+    }
+  });
+
   // Its own server: every window starts from its defaults, as quorvel-cli
   // generate does (the tests above leave their windows' forms changed).
   test('every window: the face shows its visible controls, and 生成并复制 copies what quorvel-cli generate gives', async () => {
