@@ -110,6 +110,9 @@ bool Server::start(std::string* error) {
     http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, false); });
     http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, true); });
     http_->set_payload_max_length(size_t{64} << 20);
+    // An answer is its headers and then its body, two writes: without this
+    // the body can wait for the browser's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     int port = options_.port;
     if (port > 0) {
         if (!http_->bind_to_port("127.0.0.1", port)) {

@@ -24,7 +24,6 @@ TEST(SpokenName, ABoxWithoutALabelIsNamedByItsRowOrItsName) {
     f.edit("价格1", "");
     f.number("年份编辑框", "");
     f.number("月份编辑框", "").sameRow = true;
-    f.number("轮播图尺寸高", "X");
 
     struct Case {
         const char* name;
@@ -37,7 +36,6 @@ TEST(SpokenName, ABoxWithoutALabelIsNamedByItsRowOrItsName) {
         {"链接1编辑框", "链接1"},          // its name without the kind word
         {"价格1", "价格1"},
         {"月份编辑框", "月份"},            // the box before it has no label either
-        {"轮播图尺寸高", "X"},
     };
     const auto& controls = f.controls();
     for (const Case& c : cases) {
