@@ -140,7 +140,7 @@
   // box) still has one, out of sight, naming it for screen readers.
   function control(c, index) {
     var id = 'c' + index;
-    var cell = el('span', { 'class': 'cell cell-' + c.kind });
+    var cell = el('span', { 'class': 'cell cell-' + c.kind + (c.hex ? ' cell-hex' : '') });
     var e;
     var boxed = c.kind === 'edit' || c.kind === 'number' || c.kind === 'combo' || c.kind === 'colour';
     var label = c.label ? el('label', { 'for': id }, c.label) :

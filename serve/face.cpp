@@ -153,7 +153,7 @@ std::string windowJson(const Window& window, const FaceServices::Outcome* outcom
                 ",\"spoken\":" + jsonText(spokenName(decls, index++)) +
                 ",\"unit\":" + jsonText(d.unit) + ",\"group\":" + jsonText(d.group) + ",\"page\":" + jsonText(d.page) +
                 ",\"sameRow\":" + (d.sameRow ? "true" : "false") + ",\"multiline\":" + (d.multiline ? "true" : "false") +
-                ",\"readOnly\":" + (d.readOnly ? "true" : "false") + ",\"text\":" + jsonText(c.text) +
+                ",\"readOnly\":" + (d.readOnly ? "true" : "false") + ",\"hex\":" + (d.hex ? "true" : "false") + ",\"text\":" + jsonText(c.text) +
                 ",\"checked\":" + (c.checked ? "true" : "false") + ",\"visible\":" + (c.visible ? "true" : "false") +
                 ",\"enabled\":" + (c.enabled ? "true" : "false") + ",\"current\":" + std::to_string(c.current) +
                 ",\"items\":" + jsonList(c.items) + ",\"colour\":" + jsonText(colourToHex(c.colour)) + "}";
