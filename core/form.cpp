@@ -19,6 +19,26 @@ const char* kindWord(const ControlDecl& decl) {
     return decl.kind == Kind::Edit && decl.number ? "number" : kindWord(decl.kind);
 }
 
+std::string spokenName(const std::vector<ControlDecl>& controls, size_t index) {
+    const ControlDecl& d = controls.at(index);
+    if (!d.label.empty()) return d.label;
+    // A check box's caption names the check box, not the box beside it.
+    for (size_t i = index; i > 0 && controls[i].sameRow; --i) {
+        const ControlDecl& before = controls[i - 1];
+        if (before.label.empty()) continue;
+        if (before.kind != Kind::Check && before.kind != Kind::Radio && before.kind != Kind::Button) return before.label;
+        break;
+    }
+    std::string name = d.name;
+    for (const std::string kindName : {"编辑框", "组合框", "选择框"}) {
+        if (name.size() > kindName.size() && name.compare(name.size() - kindName.size(), kindName.size(), kindName) == 0) {
+            name.resize(name.size() - kindName.size());
+            break;
+        }
+    }
+    return name;
+}
+
 Form& Form::page(std::string caption) {
     page_ = std::move(caption);
     group_.clear();

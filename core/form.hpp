@@ -38,6 +38,13 @@ struct ControlDecl {
 // a number, otherwise kindWord.
 const char* kindWord(const ControlDecl& decl);
 
+// The words that name control `index` to someone who does not see the form
+// (a screen reader, a label kept out of sight): its own label; for a box
+// without one, the label of the box it sits beside on its row (a colour
+// picker beside its hex box, a custom value beside its combo box); else its
+// name without the kind word ("链接1编辑框" gives "链接1").
+std::string spokenName(const std::vector<ControlDecl>& controls, size_t index);
+
 class Form {
 public:
     Form(std::string caption, std::string title) : caption_(std::move(caption)), title_(std::move(title)) {}

@@ -82,11 +82,16 @@
     status.textContent = messages.join('\n');
   }
 
+  // Copies the text exactly as the program gave it (CR LF stays CR LF).
   function copy(text) {
     function fallback() {
-      result.value = text;
-      result.select();
+      function put(event) {
+        event.clipboardData.setData('text/plain', text);
+        event.preventDefault();
+      }
+      document.addEventListener('copy', put);
       try { document.execCommand('copy'); } catch (e) { /* nothing more to try */ }
+      document.removeEventListener('copy', put);
     }
     if (window.navigator.clipboard && window.navigator.clipboard.writeText) {
       return window.navigator.clipboard.writeText(text).catch(fallback);
@@ -122,7 +127,7 @@
       if (c.kind === 'combo') { setItems(c.name, c.items); }
     });
     if (state.focus && elements[state.focus]) { elements[state.focus].focus(); }
-    result.value = state.result;
+    if (result.textContent !== state.result) { result.textContent = state.result; }
     var done = state.clipboard !== undefined && state.clipboard !== null ? copy(state.clipboard) : Promise.resolve();
     if (state.messages && state.messages.length) {
       done.then(function () { say(state.messages); });
@@ -130,12 +135,16 @@
     (state.opened || []).forEach(function (address) { window.open(address, '_blank', 'noopener'); });
   }
 
-  // One control with its label and unit.
+  // One control with its label and unit. A box without a label of its own
+  // (a link row under its group's caption, a colour picker beside its hex
+  // box) still has one, out of sight, naming it for screen readers.
   function control(c, index) {
     var id = 'c' + index;
-    var cell = el('span', { 'class': 'cell cell-' + c.kind });
+    var cell = el('span', { 'class': 'cell cell-' + c.kind + (c.hex ? ' cell-hex' : '') });
     var e;
-    var label = c.label ? el('label', { 'for': id }, c.label) : null;
+    var boxed = c.kind === 'edit' || c.kind === 'number' || c.kind === 'combo' || c.kind === 'colour';
+    var label = c.label ? el('label', { 'for': id }, c.label) :
+      boxed ? el('label', { 'for': id, 'class': 'unseen' }, c.spoken || c.name) : null;
     if (c.kind === 'edit' || c.kind === 'number' || c.kind === 'combo') {
       e = c.multiline ? el('textarea', { rows: '6' }) : el('input', { type: 'text' });
       if (c.kind === 'number') { e.setAttribute('inputmode', 'decimal'); }
@@ -244,7 +253,28 @@
     apply(state, null);
   }
 
+  // The shop page needs a width of its own (its content column and
+  // margins); a preview narrower than that shows the whole page smaller
+  // rather than a cut page.
+  function fitPreview() {
+    var frame = document.querySelector('iframe[name="preview"]');
+    var doc = frame && frame.contentDocument;
+    if (!doc || !doc.documentElement) { return; }
+    frame.style.transform = frame.style.width = frame.style.height = '';
+    var room = frame.parentNode.clientWidth;
+    var need = doc.documentElement.scrollWidth + (frame.offsetWidth - frame.clientWidth);
+    if (need <= frame.offsetWidth + 1) { return; }
+    var scale = room / need;
+    frame.style.transform = 'scale(' + scale + ')';
+    frame.style.width = need + 'px';
+    frame.style.height = (frame.parentNode.clientHeight / scale) + 'px';
+  }
+
   function startWindow() {
+    var frame = document.querySelector('iframe[name="preview"]');
+    frame.addEventListener('load', fitPreview);
+    window.addEventListener('resize', fitPreview);
+    fitPreview();
     status = document.querySelector('[role="status"]');
     result = document.querySelector('[data-result]');
     window.fetch(here + 'form').then(function (r) { return r.json(); }).then(drawForm)

@@ -72,14 +72,28 @@
     document.documentElement.setAttribute('data-quorvel-version', String(version));
     if (closed) { showBar(closed); return; }
     if (refusal) { showBar(refusal); }
-    var source = new window.EventSource(eventsUrl + '?since=' + version);
-    source.onmessage = function (event) {
-      var state;
-      try { state = JSON.parse(event.data); } catch (e) { return; }
-      // a page that reconnects asks only for what it has not seen
-      if (state.closed) { source.close(); }
-      apply(state);
-    };
+    // A browser opens only a few connections to one address at a time, and
+    // every live page holds one: a page out of sight lets go of its stream
+    // and takes it up again when shown, asking only for what it has not seen.
+    var source = null;
+    var ended = false;
+    function connect() {
+      if (source || ended || document.visibilityState === 'hidden') { return; }
+      source = new window.EventSource(eventsUrl + '?since=' + version);
+      source.onmessage = function (event) {
+        var state;
+        try { state = JSON.parse(event.data); } catch (e) { return; }
+        if (state.closed) { ended = true; disconnect(); }
+        apply(state);
+      };
+    }
+    function disconnect() {
+      if (source) { source.close(); source = null; }
+    }
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') { disconnect(); } else { connect(); }
+    });
+    connect();
   }
 
   window.QuorvelLive = { version: function () { return version; } };

@@ -135,22 +135,25 @@ std::string windowHtml(const std::string& base, const Window& window) {
     html += "<main>\n<form class=\"form\" data-form autocomplete=\"off\"></form>\n";
     html += "<section class=\"preview\"><iframe name=\"preview\" title=\"实时预览\" src=\"" + here + "live\"></iframe></section>\n</main>\n";
     html += "<footer>\n<div role=\"status\" aria-live=\"polite\" class=\"status\"></div>\n";
-    html += "<label for=\"result\">代码</label>\n<textarea id=\"result\" data-result readonly rows=\"6\"></textarea>\n</footer>\n";
+    // The code exactly as generated, CR LF and all (a text area would give
+    // LF); not read aloud on every change.
+    html += "<label for=\"result\">代码</label>\n<output id=\"result\" data-result class=\"result\" aria-live=\"off\" tabindex=\"0\"></output>\n</footer>\n";
     html += "<script src=\"" + base + "files/quorvel-face.js\"></script>\n</body>\n</html>\n";
     return html;
 }
 
 std::string windowJson(const Window& window, const FaceServices::Outcome* outcome, const std::string& base) {
     std::string json = "{\"caption\":" + jsonText(window.caption()) + ",\"title\":" + jsonText(window.form().title()) + ",\"controls\":[";
-    bool first = true;
+    const std::vector<ControlDecl>& decls = window.form().controls();
+    size_t index = 0;  // the controls are the declarations, in their order
     for (const Control& c : window.controls()) {
         const ControlDecl& d = *c.decl;
-        json += first ? "" : ",";
-        first = false;
+        json += index ? "," : "";
         json += "{\"name\":" + jsonText(d.name) + ",\"kind\":" + jsonText(kindWord(d)) + ",\"label\":" + jsonText(d.label) +
+                ",\"spoken\":" + jsonText(spokenName(decls, index++)) +
                 ",\"unit\":" + jsonText(d.unit) + ",\"group\":" + jsonText(d.group) + ",\"page\":" + jsonText(d.page) +
                 ",\"sameRow\":" + (d.sameRow ? "true" : "false") + ",\"multiline\":" + (d.multiline ? "true" : "false") +
-                ",\"readOnly\":" + (d.readOnly ? "true" : "false") + ",\"text\":" + jsonText(c.text) +
+                ",\"readOnly\":" + (d.readOnly ? "true" : "false") + ",\"hex\":" + (d.hex ? "true" : "false") + ",\"text\":" + jsonText(c.text) +
                 ",\"checked\":" + (c.checked ? "true" : "false") + ",\"visible\":" + (c.visible ? "true" : "false") +
                 ",\"enabled\":" + (c.enabled ? "true" : "false") + ",\"current\":" + std::to_string(c.current) +
                 ",\"items\":" + jsonList(c.items) + ",\"colour\":" + jsonText(colourToHex(c.colour)) + "}";

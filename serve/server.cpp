@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -40,6 +41,21 @@ std::string newToken() {
         for (int shift = 12; shift >= 0; shift -= 4) token += hex[(value >> shift) & 15];
     }
     return token;
+}
+
+// Every answer goes as it is, never compressed: on the loopback there is
+// nothing to save, and the library's compressors (brotli at its slowest
+// setting) cost a request tens of milliseconds and each server thread
+// megabytes. A body of known length is the one the library leaves alone.
+void setBody(httplib::Response& res, std::string body, const std::string& type) {
+    auto shared = std::make_shared<const std::string>(std::move(body));
+    if (shared->empty()) {
+        res.set_content(std::string(), type.c_str());
+        return;
+    }
+    res.set_content_provider(shared->size(), type.c_str(), [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+        return sink.write(shared->data() + offset, std::min(length, shared->size() - offset));
+    });
 }
 
 constexpr std::chrono::seconds kStreamPing{15};
@@ -94,6 +110,9 @@ bool Server::start(std::string* error) {
     http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, false); });
     http_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, true); });
     http_->set_payload_max_length(size_t{64} << 20);
+    // An answer is its headers and then its body, two writes: without this
+    // the body can wait for the browser's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     int port = options_.port;
     if (port > 0) {
         if (!http_->bind_to_port("127.0.0.1", port)) {
@@ -135,20 +154,20 @@ bool Server::allowed(const httplib::Request& req, httplib::Response& res, bool p
     const std::string host = req.get_header_value("Host");
     if (host != "127.0.0.1" + port && host != "localhost" + port) {
         res.status = 403;
-        res.set_content("wrong host", "text/plain; charset=utf-8");
+        setBody(res, "wrong host", "text/plain; charset=utf-8");
         return false;
     }
     const std::string prefix = "/" + token_;
     if (req.path.compare(0, prefix.size(), prefix) != 0 || (req.path.size() > prefix.size() && req.path[prefix.size()] != '/')) {
         res.status = 403;
-        res.set_content("forbidden", "text/plain; charset=utf-8");
+        setBody(res, "forbidden", "text/plain; charset=utf-8");
         return false;
     }
     if (post && req.has_header("Origin")) {
         const std::string origin = req.get_header_value("Origin");
         if (origin != "http://127.0.0.1" + port && origin != "http://localhost" + port) {
             res.status = 403;
-            res.set_content("foreign origin", "text/plain; charset=utf-8");
+            setBody(res, "foreign origin", "text/plain; charset=utf-8");
             return false;
         }
     }
@@ -205,7 +224,7 @@ Server::Reply Server::onWindows(std::function<Reply()> work) {
 void Server::route(const httplib::Request& req, httplib::Response& res, const std::string& rest, bool post) {
     auto reply = [&](const Reply& r) {
         res.status = r.status;
-        res.set_content(r.body, r.type.c_str());
+        setBody(res, r.body, r.type);
     };
     const Reply notFound{404, "text/plain; charset=utf-8", "not found"};
     const std::string base = "/" + token_ + "/";

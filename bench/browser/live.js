@@ -78,10 +78,13 @@ try {
   console.log(`  input event to new module in the frame: median ${median(times).toFixed(1)} ms, ` +
     `min ${Math.min(...times).toFixed(1)} ms, max ${Math.max(...times).toFixed(1)} ms`);
 
-  // Ten windows open in the face, each following.
+  // Ten windows open in the face, each following. Each page in a browser
+  // context of its own: a browser holds at most six connections to one
+  // address, every live page that is shown holds one, and headless chromium
+  // counts every page as shown.
   const pages = [page];
   for (const { caption } of windows.slice(1, 10)) {
-    const p = await context.newPage();
+    const p = await (await faceContext(browser, serve.address)).newPage();
     await p.goto(windowAddress(serve.address, caption));
     await p.frame({ name: 'preview' }).waitForFunction(() => document.documentElement.hasAttribute('data-quorvel-version'));
     pages.push(p);

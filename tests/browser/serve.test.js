@@ -13,11 +13,11 @@ import { startServe, windowAddress, faceContext, rawRequest } from './lib/serve.
 
 const missing = chromiumMissing() || cliMissing();
 
-// Visible controls as quorvel-cli lists them.
-function visibleControls(caption) {
+// The controls as quorvel-cli lists them, shown or hidden.
+function listedControls(caption) {
   return execFileSync(cliPath, ['controls', caption], { encoding: 'utf8', timeout: 30000 })
     .split('\n').filter(Boolean).map((line) => line.split('\t'))
-    .filter((f) => f[4] === 'visible').map((f) => ({ name: f[0], kind: f[1] }));
+    .map((f) => ({ name: f[0], kind: f[1], visible: f[4] === 'visible' }));
 }
 
 // What quorvel-cli generate gives: the code, or the window's refusal (exit 1).
@@ -173,52 +173,82 @@ else describe('quorvel-cli serve', () => {
     }
   });
 
-  // Known gaps, reported and not yet mended: boxes that share a row's label
-  // have no <label> of their own, the read-only result shows LF where the
-  // code has CR LF, and 全屏轮播－数字导行 copies other code than quorvel-cli.
-  test('every window: the face shows its visible controls, and 生成并复制 copies what quorvel-cli generate gives', {
-    todo: 'row labels, CR LF in the shown result, 全屏轮播－数字导行',
-  }, async () => {
+  test('live pages out of sight let go of their streams: a seventh window still opens and follows', async () => {
+    // A browser keeps at most six connections to one address; pages in the
+    // background (here told so, as headless chromium shows every page) must
+    // not hold them all.
+    const own = await faceContext(browser, serve.address);
+    await own.addInitScript(() => {
+      Object.defineProperty(Document.prototype, 'visibilityState', { get: () => (window.top.quorvelAway ? 'hidden' : 'visible') });
+    });
+    try {
+      for (const { caption } of listWindows().slice(0, 6)) {
+        const { page } = await openWindow(own, serve.address, caption);
+        await page.evaluate(() => { window.quorvelAway = true; });
+        await page.frame({ name: 'preview' }).evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+      }
+      const { page } = await openWindow(own, serve.address, '全屏海报');
+      const v = await version(page);
+      await page.locator('[data-control="图片编辑框"]').fill('https://img.example/quorvel/seventh-1920x600.jpg');
+      await nextVersion(page, v);
+      assert.match(await liveModule(page), /seventh-1920x600/);
+    } finally {
+      await own.close();
+    }
+  });
+
+  // Its own server: every window starts from its defaults, as quorvel-cli
+  // generate does (the tests above leave their windows' forms changed).
+  test('every window: the face shows its visible controls, and 生成并复制 copies what quorvel-cli generate gives', async () => {
+    const fresh = await startServe(copyFilesDir(`${binDir}/files`));
+    const freshContext = await faceContext(browser, fresh.address);
     const problems = [];
-    for (const { caption } of listWindows()) {
-      const controls = visibleControls(caption);
-      const { page, errors } = await openWindow(context, serve.address, caption);
-      try {
-        const hidden = await page.evaluate((names) => {
-          const out = [];
-          for (const name of names) {
-            const e = document.querySelector(`[data-control="${CSS.escape(name)}"]`);
-            if (!e) { out.push(`${name}: missing`); continue; }
-            const panel = e.closest('[role="tabpanel"]');
-            if (panel) panel.hidden = false;  // on another tab page: shown when its tab is chosen
-            if (!e.checkVisibility()) out.push(`${name}: not shown`);
-            if (e.matches('input, textarea, select') && !document.querySelector(`label[for="${e.id}"]`) && e.type !== 'hidden') {
-              if (!['button'].includes(e.type)) out.push(`${name}: no label`);
+    try {
+      for (const { caption } of listWindows()) {
+        const controls = listedControls(caption);
+        const { page, errors } = await openWindow(freshContext, fresh.address, caption);
+        try {
+          const shown = await page.evaluate((listed) => {
+            const out = [];
+            for (const { name, visible } of listed) {
+              const e = document.querySelector(`[data-control="${CSS.escape(name)}"]`);
+              if (!e) { out.push(`${name}: missing`); continue; }
+              const panel = e.closest('[role="tabpanel"]');
+              if (panel) panel.hidden = false;  // on another tab page: shown when its tab is chosen
+              if (e.checkVisibility() !== visible) out.push(`${name}: ${visible ? 'not shown' : 'shown although hidden'}`);
+              if (e.matches('input, textarea, select')) {
+                const label = document.querySelector(`label[for="${CSS.escape(e.id)}"]`);
+                if (!label || !label.textContent.trim()) out.push(`${name}: no label`);
+              }
+            }
+            return out;
+          }, controls);
+          problems.push(...shown.map((h) => `${caption}: ${h}`));
+          if (controls.some((c) => c.name === '生成并复制')) {
+            await page.evaluate(() => navigator.clipboard.writeText(''));
+            await page.locator('[data-control="生成并复制"]').click();
+            await page.locator('[role="status"]').filter({ hasText: /\S/ }).waitFor();
+            const copied = await page.evaluate(() => navigator.clipboard.readText());
+            const expected = generateOrRefusal(caption);
+            if (expected.refusal !== undefined) {
+              // a window that refuses its defaults (留言版 without a shop address) copies nothing in either face
+              if (copied !== '') problems.push(`${caption}: copied code although quorvel-cli refuses`);
+              const status = await page.locator('[role="status"]').textContent();
+              if (!status.includes(expected.refusal)) problems.push(`${caption}: the refusal shown differs`);
+            } else {
+              if (copied !== expected.code) problems.push(`${caption}: the clipboard differs from quorvel-cli generate`);
+              if (await page.locator('[data-result]').textContent() !== expected.code) problems.push(`${caption}: the result shown differs`);
             }
           }
-          return out;
-        }, controls.filter((c) => c.kind !== 'label').map((c) => c.name));
-        problems.push(...hidden.map((h) => `${caption}: ${h}`));
-        if (controls.some((c) => c.name === '生成并复制')) {
-          await page.evaluate(() => navigator.clipboard.writeText(''));
-          await page.locator('[data-control="生成并复制"]').click();
-          await page.locator('[role="status"]').filter({ hasText: /\S/ }).waitFor();
-          const copied = await page.evaluate(() => navigator.clipboard.readText());
-          const expected = generateOrRefusal(caption);
-          if (expected.refusal !== undefined) {
-            // a window that refuses its defaults (留言版 without a shop address) copies nothing in either face
-            if (copied !== '') problems.push(`${caption}: copied code although quorvel-cli refuses`);
-            const status = await page.locator('[role="status"]').textContent();
-            if (!status.includes(expected.refusal)) problems.push(`${caption}: the refusal shown differs`);
-          } else {
-            if (copied !== expected.code) problems.push(`${caption}: the clipboard differs from quorvel-cli generate`);
-            if (await page.locator('[data-result]').inputValue() !== expected.code) problems.push(`${caption}: the result shown differs`);
-          }
+          if (errors.length) problems.push(`${caption}: ${errors.join('; ')}`);
+        } finally {
+          await page.close();
         }
-        if (errors.length) problems.push(`${caption}: ${errors.join('; ')}`);
-      } finally {
-        await page.close();
       }
+    } finally {
+      await freshContext.close();
+      const end = await fresh.stop();
+      assert.equal(end.code, 0, end.err);
     }
     assert.deepEqual(problems, []);
   });

@@ -106,9 +106,13 @@ TEST_F(Serve, RoutesAndRefusals) {
         {"unknown window", windowPath("nothing") + "live", {}, 404, ""},
     };
     for (const auto& c : cases) {
-        auto res = get(c.path, c.headers);
+        httplib::Headers headers = c.headers;
+        headers.emplace("Accept-Encoding", "gzip, deflate, br");  // as browsers ask
+        auto res = get(c.path, headers);
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res->status, c.status) << c.what;
+        // nothing is compressed on the loopback (it only costs time and memory)
+        EXPECT_FALSE(res->has_header("Content-Encoding")) << c.what;
         if (!c.contains.empty()) {
             EXPECT_NE(res->body.find(c.contains), std::string::npos) << c.what;
         }
