@@ -4,17 +4,12 @@
 #include <ostream>
 #include <stdexcept>
 
-#ifndef _WIN32
-#include <spawn.h>
-#include <sys/wait.h>
-extern char** environ;
-#endif
-
 #include "core/colour.hpp"
 #include "core/files.hpp"
 #include "core/form.hpp"
 #include "core/gbk.hpp"
 #include "core/later.hpp"
+#include "core/platform.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 #include "core/services.hpp"
@@ -52,16 +47,8 @@ struct TerminalServices : Clipboard, MessageBox, ShellOpen {
     bool open(const std::string& target) override {
         lastOpened = target;
         if (!reallyOpen) return true;
-#ifdef _WIN32
-        return false;
-#else
-        // xdg-open is handed the target as one argument; no shell is involved.
-        pid_t pid;
-        std::string program = "xdg-open";
-        std::vector<char*> argv{program.data(), const_cast<char*>(target.c_str()), nullptr};
-        openFailed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0;
+        openFailed = !openInDefaultProgram(target);
         return !openFailed;
-#endif
     }
 };
 
@@ -266,8 +253,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         services.clipboard = &terminal;
         services.messages = &terminal;
         services.shell = &terminal;
-        CurlHttpGet http;
-        services.http = &http;
+        std::unique_ptr<HttpGet> http = makeHttpClient();
+        services.http = http.get();
         // Typing actions in a row are fast typing; work left waiting (a
         // shop-id lookup, the pause after typing) is done before a click and
         // before anything is printed.
@@ -338,7 +325,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             loop.runUntilIdle();
             if (terminal.lastOpened.empty()) return refuse();
             print(out, terminal.lastOpened + "\n");
-            if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started (xdg-open)\n");
+            if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started\n");
             return finish();
         }
         for (const auto& what : o.prints) {

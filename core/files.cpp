@@ -272,19 +272,3 @@ std::filesystem::path pathFromText(const std::string& utf8) {
 }
 
 }  // namespace qv
-
-namespace qv {
-
-std::filesystem::path programFolder() {
-#ifdef _WIN32
-    wchar_t buffer[MAX_PATH * 4];
-    DWORD n = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
-    return std::filesystem::path(std::wstring(buffer, n)).parent_path();
-#else
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
-#endif
-}
-
-}  // namespace qv

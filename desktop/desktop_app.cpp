@@ -11,7 +11,7 @@
 namespace qv {
 
 DesktopApp::DesktopApp(std::filesystem::path dir, const Registry& registry, Services overrides) {
-    Services services{&clipboard_, &messages_, &shell_, &http_, &saveDialog_, &screen_, &later_};
+    Services services{&clipboard_, &messages_, &shell_, http_.get(), &saveDialog_, &screen_, &later_};
     if (overrides.clipboard) services.clipboard = overrides.clipboard;
     if (overrides.messages) services.messages = overrides.messages;
     if (overrides.shell) services.shell = overrides.shell;

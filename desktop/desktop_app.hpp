@@ -51,7 +51,7 @@ private:
     QtClipboard clipboard_;
     QtMessageBox messages_;
     QtShellOpen shell_;
-    CurlHttpGet http_;
+    std::unique_ptr<HttpGet> http_ = makeHttpClient();  // libcurl, or WinHTTP on Windows
     QtSaveDialog saveDialog_;
     QtScreen screen_;
     std::unique_ptr<Program> program_;

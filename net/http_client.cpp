@@ -61,4 +61,6 @@ std::string CurlHttpGet::get(const std::string& url) {
     return std::move(body.bytes);
 }
 
+std::unique_ptr<HttpGet> makeHttpClient(HttpLimits limits) { return std::make_unique<CurlHttpGet>(limits); }
+
 }  // namespace qv

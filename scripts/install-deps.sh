@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-wqy-microhei
   chromium
   python3
+  g++-mingw-w64-x86-64-posix googletest wine64 zip
 )
 
 missing=()
