@@ -9,6 +9,7 @@
 #include "core/form.hpp"
 #include "core/gbk.hpp"
 #include "core/later.hpp"
+#include "core/lookup.hpp"
 #include "core/platform.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
@@ -116,28 +117,59 @@ struct Action {
     std::string name, value;
 };
 
-// Values read with @FILE are capped, so that a device or an endless pipe
-// ends in a message instead of running out of memory.
-constexpr size_t kMaxFileValueBytes = size_t{64} << 20;
+// All values read with @FILE in one run are capped together, so that a
+// large file, or many, end in a message instead of running out of memory.
+constexpr size_t kMaxFileValuesBytes = size_t{64} << 20;
 
-// The value of NAME=VALUE: "@FILE" reads it from a UTF-8 file, "@@" at the
-// start stands for a literal "@". Text that is not valid UTF-8 is mended
-// here, once, like text typed into a window.
-std::string actionValue(const std::string& text) {
+const char* const kFileValuesTooLarge = "the files read with @FILE hold more than 64 MiB together, the limit of one run";
+
+// The file a NAME=VALUE action reads its value from ("@FILE"); nothing for
+// a value given as it is ("@@" at the start stands for a literal "@").
+std::optional<std::string> valueFile(const std::string& action) {
+    size_t eq = action.find('=');
+    if (startsWith(action, "click:") || eq == std::string::npos) return std::nullopt;
+    std::string value = action.substr(eq + 1);
+    if (!startsWith(value, "@") || startsWith(value, "@@")) return std::nullopt;
+    return value.substr(1);
+}
+
+// The sizes of all files named with @FILE, added up before any is read.
+// Only regular files count; anything else is refused when it is read.
+void checkValueFileSizes(const std::vector<std::string>& raw) {
+    uintmax_t total = 0;
+    for (const auto& text : raw) {
+        auto file = valueFile(text);
+        if (!file) continue;
+        std::error_code ec;
+        auto path = pathFromText(*file);
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec) total += size;
+        if (total > kMaxFileValuesBytes) throw UsageError(kFileValuesTooLarge);
+    }
+}
+
+// The value of NAME=VALUE: "@FILE" reads it from a UTF-8 file (a regular
+// file only: a pipe or a device is refused without waiting for it), at most
+// budget bytes, which the file's bytes are taken from. Text that is not
+// valid UTF-8 is mended here, once, like text typed into a window.
+std::string actionValue(const std::string& text, size_t& budget) {
     if (startsWith(text, "@@")) return sanitizeUtf8(std::string_view(text).substr(1));
     if (!startsWith(text, "@")) return sanitizeUtf8(text);
     std::string file = text.substr(1);
-    FileRead read = readFileCapped(pathFromText(file), kMaxFileValueBytes);
+    FileRead read = readRegularFile(pathFromText(file), budget);
     switch (read.status) {
-    case FileRead::Ok: return sanitizeUtf8(read.bytes);
+    case FileRead::Ok: budget -= read.bytes.size(); return sanitizeUtf8(read.bytes);
     case FileRead::Missing: throw UsageError("cannot read " + file + ": no such file");
-    case FileRead::TooLarge: throw UsageError(file + " is larger than 64 MiB, the limit of a value read with @FILE");
+    case FileRead::TooLarge: throw UsageError(kFileValuesTooLarge);
     default: throw UsageError("cannot read " + file + ": " + read.error);
     }
 }
 
 // Reads the actions (and the files they name) once.
 std::vector<Action> readActions(const std::vector<std::string>& raw) {
+    checkValueFileSizes(raw);
+    size_t budget = kMaxFileValuesBytes;
     std::vector<Action> actions;
     for (const auto& text : raw) {
         Action a;
@@ -148,7 +180,7 @@ std::vector<Action> readActions(const std::vector<std::string>& raw) {
             size_t eq = text.find('=');
             if (eq == std::string::npos) throw UsageError("an action is NAME=VALUE or click:NAME, not \"" + text + "\"");
             a.name = text.substr(0, eq);
-            a.value = actionValue(text.substr(eq + 1));
+            a.value = actionValue(text.substr(eq + 1), budget);
         }
         actions.push_back(std::move(a));
     }
@@ -298,13 +330,22 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         // What was asked is done and printed; a save that failed on the way
         // is told last, with its own status.
+        // A shop-id lookup that found nothing is told on standard error,
+        // with its cause; the code is printed all the same.
+        auto tellLookup = [&]() {
+            const ShopIdAnswer& lookup = lastShopIdAnswer(w);
+            if (!lookup.address.empty() && !lookup.found()) print(err, "quorvel-cli: 没有找到店铺ID：" + lookup.failure() + "\n");
+        };
         auto finish = [&]() {
+            tellLookup();
+            if (program.settings().conversions() > 0) print(err, "quorvel-cli: " + program.settings().conversionNote() + "\n");
             if (program.settings().failedSaves() == 0) return 0;
             print(err, "quorvel-cli: 设置没有保存：" + program.settings().lastFailure() + "\n");
             return 3;
         };
 
         auto refuse = [&]() {
+            tellLookup();
             for (const auto& m : terminal.messages) print(err, m + "\n");
             if (terminal.messages.empty()) print(err, "the window produced nothing\n");
             return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -93,62 +94,57 @@ FileRead readRegularFile(const std::filesystem::path& path, size_t maxBytes) {
 #endif
 }
 
-FileRead readFileCapped(const std::filesystem::path& path, size_t maxBytes) {
-#ifdef _WIN32
-    return readRegularFile(path, maxBytes);
-#else
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        int code = errno;
-        if (code == ENOENT || code == ENOTDIR) return FileRead{};
-        return failed(systemReason(code));
-    }
-    struct stat st {};
-    FileRead r;
-    if (::fstat(fd, &st) != 0) r = failed(systemReason(errno));
-    else if (S_ISDIR(st.st_mode)) r = failed("是文件夹，不是文件");
-    else r = readToEnd(fd, maxBytes, S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0);
-    ::close(fd);
-    return r;
-#endif
-}
-
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     FileRead r = readRegularFile(path);
     if (r.status != FileRead::Ok) return std::nullopt;
     return std::move(r.bytes);
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool createFolder, std::string* error) {
-    namespace fs = std::filesystem;
+namespace {
+
+// Creates temp anew and writes bytes into it, readable by its owner only;
+// gives it the permissions perms at the end (POSIX). The reason on failure,
+// with temp removed; empty when written.
+std::string writeTemporary(const std::filesystem::path& temp, std::string_view bytes, std::filesystem::perms perms) {
     std::error_code ec;
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (createFolder && path.has_parent_path()) {
-        fs::create_directories(path.parent_path(), ec);
-        if (ec) return fail("无法建立文件夹 " + pathText(path.parent_path()) + "（" + ec.message() + "）");
-    }
-    fs::path temp = path;
-    temp += ".tmp";
 #ifdef _WIN32
-    temp += std::to_string(::GetCurrentProcessId());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("无法建立临时文件 " + pathText(temp));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return fail("无法写入临时文件 " + pathText(temp));
-        }
+    (void)perms;  // a new file takes the folder's access rights
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 2 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // A name left by an earlier process with this id, or planted there:
+        // it is removed (a link, never what it points to) and made anew.
+        if (h == INVALID_HANDLE_VALUE && attempt == 0 && GetLastError() == ERROR_FILE_EXISTS) DeleteFileW(temp.c_str());
     }
+    if (h == INVALID_HANDLE_VALUE) return "无法建立临时文件 " + pathText(temp) + "（错误 " + std::to_string(GetLastError()) + "）";
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(left, 1 << 30)), written = 0;
+        ok = WriteFile(h, data, chunk, &written, nullptr) != 0;
+        data += written;
+        left -= written;
+    }
+    if (ok) ok = FlushFileBuffers(h) != 0;
+    DWORD code = ok ? 0 : GetLastError();
+    CloseHandle(h);
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        return "无法写入临时文件 " + pathText(temp) + "（错误 " + std::to_string(code) + "）";
+    }
+    return {};
 #else
-    temp += std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return fail("无法建立临时文件 " + pathText(temp) + "（" + systemReason(errno) + "）");
+    int fd = -1;
+    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+        // O_EXCL|O_NOFOLLOW: never written through a link planted at the
+        // name, never into a file already there.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // A name left by an earlier process with this id, or planted there:
+        // it is removed (a link, never what it points to) and made anew.
+        if (fd < 0 && attempt == 0 && errno == EEXIST) ::unlink(temp.c_str());
+    }
+    if (fd < 0) return "无法建立临时文件 " + pathText(temp) + "（" + systemReason(errno) + "）";
     const char* data = bytes.data();
     size_t left = bytes.size();
     int code = 0;
@@ -162,22 +158,70 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         data += n;
         left -= static_cast<size_t>(n);
     }
+    if (code == 0 && ::fchmod(fd, static_cast<mode_t>(perms & std::filesystem::perms::mask)) != 0) code = errno;
     // The data reaches the disk before the name does, so that a power cut
     // leaves the old file or the new one.
     if (code == 0 && ::fsync(fd) != 0) code = errno;
     if (::close(fd) != 0 && code == 0) code = errno;
     if (code != 0) {
-        fs::remove(temp, ec);
-        return fail("无法写入临时文件 " + pathText(temp) + "（" + systemReason(code) + "）");
+        std::filesystem::remove(temp, ec);
+        return "无法写入临时文件 " + pathText(temp) + "（" + systemReason(code) + "）";
     }
+    return {};
 #endif
+}
+
+// The permissions a new file of the user gets: 0666 less the umask. Read
+// from the system where it says, as umask() would change it for a moment
+// for every thread.
+std::filesystem::perms newFilePermissions() {
+    unsigned long mask = 022;
+#ifndef _WIN32
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0) mask = std::strtoul(line.c_str() + 6, nullptr, 8);
+#endif
+    return static_cast<std::filesystem::perms>(0666 & ~mask);
+}
+
+}  // namespace
+
+FileWrite writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto fail = [&](std::string why, FileWrite::Status status = FileWrite::Failed) {
+        FileWrite w;
+        w.status = status;
+        w.error = std::move(why);
+        return w;
+    };
+    if (options.createFolder && path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) return fail("无法建立文件夹 " + pathText(path.parent_path()) + "（" + ec.message() + "）");
+    }
+    // A file replaced keeps its permissions; a read-only one is left alone.
+    fs::perms perms = options.ownerOnly ? fs::perms::owner_read | fs::perms::owner_write : newFilePermissions();
+    fs::file_status old = fs::status(path, ec);
+    if (!ec && fs::is_regular_file(old)) {
+        if ((old.permissions() & fs::perms::owner_write) == fs::perms::none)
+            return fail(pathText(path) + " 是只读的", FileWrite::ReadOnly);
+        perms = old.permissions();
+    }
+    fs::path temp = path;
+    temp += ".tmp";
+#ifdef _WIN32
+    temp += std::to_string(::GetCurrentProcessId());
+#else
+    temp += std::to_string(::getpid());
+#endif
+    if (std::string why = writeTemporary(temp, bytes, perms); !why.empty()) return fail(std::move(why));
     fs::rename(temp, path, ec);
     if (ec) {
         std::string why = ec.message();
         fs::remove(temp, ec);
         return fail("无法替换 " + pathText(path) + "（" + why + "）");
     }
-    return true;
+    return {};
 }
 
 bool isTemporaryFileOf(const std::filesystem::path& name, const std::filesystem::path& target) {
@@ -223,10 +267,15 @@ bool FileLock::lock(const std::filesystem::path& lockFile, std::chrono::millisec
     }
 #else
     fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int code = fd_ < 0 ? errno : 0;
     // A lock file made by another user may be read-only for us; flock needs
-    // no more than reading.
-    if (fd_ < 0 && errno == EACCES) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return fail("无法打开锁文件 " + pathText(lockFile) + "（" + systemReason(errno) + "）");
+    // no more than reading. When there is none to read (a folder we may not
+    // write in), the first reason is the one that counts.
+    if (fd_ < 0 && code == EACCES) {
+        fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0 && errno != ENOENT) code = errno;
+    }
+    if (fd_ < 0) return fail("无法打开锁文件 " + pathText(lockFile) + "（" + systemReason(code) + "）");
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno != EWOULDBLOCK && errno != EINTR) return fail("无法锁定 " + pathText(lockFile) + "（" + systemReason(errno) + "）");

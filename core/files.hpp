@@ -28,17 +28,31 @@ struct FileRead {
 // maxBytes.
 FileRead readRegularFile(const std::filesystem::path& path, size_t maxBytes = std::numeric_limits<size_t>::max());
 
-// Reads any file that can be read, pipes and devices too, but at most
-// maxBytes: a longer one is TooLarge instead of filling the memory.
-FileRead readFileCapped(const std::filesystem::path& path, size_t maxBytes);
+struct WriteOptions {
+    // Creates the folder of the file when it is missing.
+    bool createFolder = false;
+    // A file that is not there yet is made readable and writable by its
+    // owner only (a settings file can hold account values); otherwise it
+    // gets the permissions a new file of the user gets.
+    bool ownerOnly = false;
+};
+
+struct FileWrite {
+    enum Status { Ok, ReadOnly, Failed };
+    Status status = Ok;
+    std::string error;  // when not Ok: the reason, naming the file
+    bool ok() const { return status == Ok; }
+};
 
 // Writes bytes to a temporary file beside path (path's name followed by
 // ".tmp" and the process id) and renames it over path, so a reader sees
-// either the old or the new file, never half of one. Creates the folder when
-// createFolder is set. False (with a reason) on failure; no temporary file
-// is left then.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool createFolder,
-                         std::string* error = nullptr);
+// either the old or the new file, never half of one.
+//
+// The temporary file is created anew, never opened through a link or
+// over a file already there, and readable by its owner only until it is
+// renamed. Replacing a file keeps its permissions; a read-only file is not
+// replaced (ReadOnly). No temporary file is left after a failure.
+FileWrite writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 
 // Whether name is a temporary file that writeFileAtomically makes for a
 // file called target ("配置.ini.tmp1234").

@@ -30,6 +30,7 @@ struct ControlDecl {
     bool multiline = false;
     bool readOnly = false;
     bool number = false;  // an edit box that holds a number (the desktop marks other texts)
+    std::string hint;     // edit boxes: a grey example shown while the box is empty (never a value)
 };
 
 // The kind word of a declared control: "number" for an edit box that holds

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/form.hpp"
 #include "core/pipeline.hpp"
 #include "core/program.hpp"
 #include "core/services.hpp"
@@ -10,10 +11,37 @@
 
 namespace qv {
 
+std::string fetchFailureText(const HttpResult& result) {
+    std::string why;
+    switch (result.failure) {
+    case HttpResult::None: return {};
+    case HttpResult::NotWebAddress: return "店铺地址不是 http:// 或 https:// 开头的网址";
+    case HttpResult::TimedOut: why = "等待超时，服务器没有及时回应"; break;
+    case HttpResult::Refused: why = "连接被拒绝"; break;
+    case HttpResult::NoSuchHost: why = "找不到这个网站，请检查地址中的域名和网络"; break;
+    case HttpResult::HttpStatus: why = "服务器回答 HTTP " + std::to_string(result.status); break;
+    case HttpResult::TooLarge: why = "页面太大"; break;
+    case HttpResult::RedirectRefused: why = "转向被拒绝：转向太多次，或转向了 http/https 以外的地址"; break;
+    case HttpResult::NetworkError: why = "网络出错"; break;
+    }
+    if (result.failure == HttpResult::NetworkError && !result.detail.empty()) why += "：" + result.detail;
+    return "店铺首页没有取到（" + why + "）";
+}
+
 std::string ShopIdAnswer::failure() const {
     if (found()) return {};
-    if (!fetched) return "店铺首页没有取到（地址有误或网络不通）";
-    return "店铺首页中没有找到店铺ID";
+    if (!fetched) return fetchError;
+    return "页面里没有找到店铺编号";
+}
+
+ShopIdAnswer shopIdAnswer(const std::string& address, HttpResult fetched, bool keepPage) {
+    ShopIdAnswer answer;
+    answer.address = address;
+    answer.fetched = fetched.ok();
+    if (answer.fetched) answer.id = shopIdFromPage(fetched.body);
+    else answer.fetchError = fetchFailureText(fetched);
+    if (keepPage) answer.page = std::move(fetched.body);
+    return answer;
 }
 
 ShopIdLookup::~ShopIdLookup() {
@@ -30,14 +58,14 @@ void ShopIdLookup::start(const std::string& address) {
         answer_.reset();
     }
     if (!http_) {
-        finish(ticket, ShopIdAnswer{address, {}, false, {}});
+        ShopIdAnswer none;
+        none.address = address;
+        none.fetchError = "店铺首页没有取到（没有网络服务）";
+        finish(ticket, std::move(none));
         return;
     }
     workers_.emplace_back([this, ticket, address, keep = keepPages_] {
-        std::string page = http_->get(address);
-        ShopIdAnswer answer{address, shopIdFromPage(page), !page.empty(), {}};
-        if (keep) answer.page = std::move(page);
-        finish(ticket, std::move(answer));
+        finish(ticket, shopIdAnswer(address, http_->get(address), keep));
     });
 }
 
@@ -131,6 +159,12 @@ void lookUpShopIdWhenTypingPauses(Window& w, const std::string& addressBox, Shop
         Window* open = program.findOpen(caption);
         if (open && !open->text(addressBox).empty()) lookUpShopId(*open, addressBox, answered);
     });
+}
+
+ControlDecl& shopAddressBox(Form& form, const std::string& name, const std::string& label) {
+    ControlDecl& box = form.edit(name, label);
+    box.hint = kShopAddressHint;
+    return box;
 }
 
 const ShopIdAnswer& lastShopIdAnswer(Window& w) { return w.program().shopLookup(w.caption()).last; }

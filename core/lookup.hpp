@@ -19,20 +19,29 @@
 
 namespace qv {
 
+class Form;
 class HttpGet;
+struct ControlDecl;
+struct HttpResult;
 class Window;
 struct Output;
 
 struct ShopIdAnswer {
     std::string address;
-    std::string id;        // empty when the page was not fetched or held no id
-    bool fetched = false;  // the page came (a non-empty body)
-    std::string page;      // the page's bytes, when the lookup keeps pages
+    std::string id;          // empty when the page was not fetched or held no id
+    bool fetched = false;    // the page came
+    std::string page;        // the page's bytes, when the lookup keeps pages
+    std::string fetchError;  // when not fetched: why (fetchFailureText)
 
     bool found() const { return !id.empty(); }
     // What went wrong, for a note or a message; empty when the id was found.
     std::string failure() const;
 };
+
+// Why a shop page was not fetched, in the user's words ("店铺首页没有取到（连接被拒绝）").
+std::string fetchFailureText(const HttpResult& result);
+// The answer for an address from what its GET gave.
+ShopIdAnswer shopIdAnswer(const std::string& address, HttpResult fetched, bool keepPage);
 
 class ShopIdLookup {
 public:
@@ -99,6 +108,13 @@ void lookUpShopId(Window& w, const std::string& addressBox, ShopIdAnswered answe
 void lookUpShopIdWhenTypingPauses(Window& w, const std::string& addressBox, ShopIdAnswered answered);
 // The answer last handed to the window (empty before the first).
 const ShopIdAnswer& lastShopIdAnswer(Window& w);
+
+// What a shop address box shows while it is empty.
+inline constexpr const char* kShopAddressHint = "https://店铺名.taobao.com";
+
+// Declares a window's shop address box: empty, with the hint above, so that
+// nothing is looked up until the user gives an address.
+ControlDecl& shopAddressBox(Form& form, const std::string& name, const std::string& label);
 
 // The output buttons of a window whose code needs the shop id of its
 // address box: "生成并复制" and "预览" look the id up first and generate

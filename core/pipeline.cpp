@@ -13,10 +13,11 @@ bool generate(Window& window, const Output& output) {
     state.result = result->str();
     state.lastTemplate = std::move(*result);
     const SettingsStore& store = window.program().settings();
-    size_t failedBefore = store.failedSaves();
+    size_t failedBefore = store.failedSaves(), conversionsBefore = store.conversions();
     if (output.save) output.save(window);
     else store.saveWindow(window);
     bool saved = store.failedSaves() == failedBefore;
+    bool converted = store.conversions() != conversionsBefore;
     bool previewRun = window.has(kPreviewButton) && window.tag(kPreviewButton) == kPreviewTag;
     if (!previewRun) {
         window.program().copyToClipboard(state.result);
@@ -30,6 +31,7 @@ bool generate(Window& window, const Output& output) {
         state.settingsFailureTold = true;
         window.program().message("设置没有保存：" + store.lastFailure());
     }
+    if (converted) window.program().message(store.conversionNote());
     return true;
 }
 

@@ -6,6 +6,12 @@
 #include "core/program.hpp"
 
 namespace qv {
+namespace {
+
+// How long a preview waits for another one writing the same page.
+constexpr std::chrono::milliseconds kPreviewLockWait{2000};
+
+}  // namespace
 
 const PreviewPage& previewPage(PreviewKind kind) {
     static const PreviewPage pages[] = {
@@ -23,7 +29,18 @@ std::filesystem::path writePreviewPage(const std::filesystem::path& filesDir, Pr
     if (auto zero = source.find('\0'); zero != std::string::npos) source.resize(zero);
     std::string text = fillText(gbkToUtf8(source), page.marker, content, false, true);
     auto output = filesDir / pathFromText(page.output);
-    if (!writeFileAtomically(output, utf8ToGbk(text), false, error)) return {};
+    // Writers of a page hold its lock, so that the temporary files of
+    // writers that died before their rename can be removed safely. A lock
+    // that cannot be had leaves them for the next preview.
+    std::filesystem::path lockFile = output;
+    lockFile += ".lock";
+    FileLock lock;
+    if (lock.lock(lockFile, kPreviewLockWait)) removeLeftTemporaryFiles(output);
+    FileWrite written = writeFileAtomically(output, utf8ToGbk(text));
+    if (!written.ok()) {
+        if (error) *error = written.error;
+        return {};
+    }
     return output;
 }
 

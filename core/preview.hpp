@@ -22,6 +22,7 @@ const PreviewPage& previewPage(PreviewKind kind);
 // Builds the output page from the source page and content (the marker
 // replaced, case-insensitively, the content not searched again). Returns
 // the output path, or empty with a reason when it could not be written.
+// Temporary files of the page left by a writer that died are removed.
 std::filesystem::path writePreviewPage(const std::filesystem::path& filesDir, PreviewKind kind, const std::string& content,
                                        std::string* error = nullptr);
 

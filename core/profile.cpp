@@ -91,6 +91,30 @@ std::string_view cutGbk(std::string_view gbk, size_t max) {
     return gbk.substr(0, i);
 }
 
+// Whether bytes are GBK (with GB18030's four-byte forms) throughout.
+bool isGbk(std::string_view bytes) {
+    auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    for (size_t i = 0; i < bytes.size();) {
+        size_t n = gbkCharLength(bytes, i);
+        if (n == 1 && at(i) >= 0x80) return false;
+        if (n == 2 && (at(i + 1) < 0x40 || at(i + 1) == 0x7F || at(i + 1) == 0xFF)) return false;
+        if (n == 4 && (at(i + 2) < 0x81 || at(i + 2) == 0xFF || at(i + 3) < 0x30 || at(i + 3) > 0x39)) return false;
+        i += n;
+    }
+    return true;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// A file an editor saved in UTF-8: not GBK, and UTF-8 after the UTF-8 mark
+// if it has one. What this program writes is always GBK, so a file read
+// and written is read the same way again.
+bool isUtf8File(std::string_view bytes) {
+    if (isGbk(bytes)) return false;
+    std::string_view text = startsWith(bytes, kUtf8Mark) ? bytes.substr(kUtf8Mark.size()) : bytes;
+    return sanitizeUtf8(text) == text;
+}
+
 bool hasLineBreakOrNul(std::string_view name) { return name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
 }  // namespace
@@ -116,6 +140,12 @@ bool ProfileFile::read(const std::filesystem::path& path, ProfileFile& profile, 
 
 ProfileFile ProfileFile::fromBytes(std::string bytes) {
     ProfileFile p;
+    if (isUtf8File(bytes)) {
+        std::string_view text = bytes;
+        if (startsWith(text, kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+        bytes = utf8ToGbk(text);
+        p.fromUtf8_ = true;
+    }
     std::string_view rest = bytes;
     while (!rest.empty()) {
         size_t end = rest.find_first_of("\r\n");
@@ -245,10 +275,6 @@ std::string ProfileFile::bytes() const {
         out += "\r\n";
     }
     return out;
-}
-
-bool ProfileFile::save(const std::filesystem::path& path, std::string* error) const {
-    return writeFileAtomically(path, bytes(), true, error);
 }
 
 }  // namespace qv

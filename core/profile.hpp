@@ -36,7 +36,11 @@ public:
     // permission, a folder, a pipe) gives false with the reason, so that it
     // is never replaced by a profile without its contents.
     static bool read(const std::filesystem::path& path, ProfileFile& profile, std::string* error = nullptr);
+    // GBK bytes, or the bytes of a file an editor saved in UTF-8 (with or
+    // without the UTF-8 mark, and not GBK), which are converted.
     static ProfileFile fromBytes(std::string bytes);
+    // Whether the file was UTF-8 and converted when read; bytes() are GBK.
+    bool convertedFromUtf8() const { return fromUtf8_; }
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
     std::string get(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -49,7 +53,6 @@ public:
     static std::string keyNameProblem(std::string_view key);
 
     std::string bytes() const;
-    bool save(const std::filesystem::path& path, std::string* error = nullptr) const;
 
     // The text written after "key=" for a value, and the value read back
     // from the text after "=" (both UTF-8).
@@ -68,6 +71,7 @@ private:
     size_t findKey(size_t sectionLine, const std::string& foldedKey) const;
 
     std::vector<Line> lines_;
+    bool fromUtf8_ = false;
 };
 
 }  // namespace qv

@@ -18,4 +18,16 @@ std::string samplePicture(std::string_view name, int width, int height, int n = 
 std::vector<std::string> samplePictures(std::string_view name, int count, int width, int height,
                                         std::string_view extension = "jpg");
 
+// A day of the calendar, month and day counted from 1.
+struct CalendarDay {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+// The first day of the month after the one `today` lies in: a sample end
+// time that lies ahead, so a countdown counts down from its first preview.
+CalendarDay firstDayOfNextMonth(CalendarDay today);
+// Today by the machine's clock and time zone.
+CalendarDay localToday();
+
 }  // namespace qv

@@ -29,11 +29,33 @@ public:
     virtual bool open(const std::string& target) = 0;
 };
 
+// What a GET gave: the page, or why there is none.
+struct HttpResult {
+    enum Failure {
+        None,             // the page came (its body may be empty)
+        NotWebAddress,    // the address is not http:// or https:// (nothing was sent)
+        TimedOut,         // no connection or no whole answer within the time allowed
+        Refused,          // the server refused the connection
+        NoSuchHost,       // the host name is not known (or there is no network to ask)
+        NetworkError,     // any other failure of the network or the answer (detail)
+        HttpStatus,       // the server answered with an error status (status)
+        TooLarge,         // the page is larger than the client takes
+        RedirectRefused,  // a redirect to another scheme, or too many of them
+    };
+    Failure failure = None;
+    std::string body;    // the page's bytes, when failure is None
+    int status = 0;      // the HTTP status, when known (404 for HttpStatus)
+    std::string detail;  // the system's own words for the failure, when it has some
+
+    bool ok() const { return failure == None; }
+};
+
 class HttpGet {
 public:
     virtual ~HttpGet() = default;
-    // The body of a plain GET, empty on any failure.
-    virtual std::string get(const std::string& url) = 0;
+    // A plain GET of an http or https address, bounded in time, size and
+    // redirects. Called from worker threads.
+    virtual HttpResult get(const std::string& url) = 0;
 };
 
 // What a save dialog offers: its title, a suggested name, the file types

@@ -63,6 +63,12 @@ void SettingsStore::loadWindow(Window& window) const {
     });
 }
 
+std::filesystem::path SettingsStore::utf8BackupFile() const {
+    std::filesystem::path backup = file_;
+    backup += ".utf8.bak";
+    return backup;
+}
+
 std::filesystem::path SettingsStore::lockFile() const {
     std::filesystem::path lock = file_;
     lock += ".lock";
@@ -87,7 +93,26 @@ bool SettingsStore::update(const std::function<bool(ProfileFile&, std::string*)>
         if (!ProfileFile::read(file_, profile, &why)) return false;
         if (!change(profile, &why)) return false;
         removeLeftTemporaryFiles(file_);
-        return profile.save(file_, &why);
+        WriteOptions options;
+        options.createFolder = true;
+        options.ownerOnly = true;  // it can hold account values
+        // A file an editor saved in UTF-8 is written in GBK from now on; the
+        // original is kept beside it.
+        if (profile.convertedFromUtf8()) {
+            FileWrite kept = writeFileAtomically(utf8BackupFile(), readFileBytes(file_).value_or(""), options);
+            if (!kept.ok()) {
+                why = "UTF-8 的设置文件没有转换，原文件无法另存（" + kept.error + "）";
+                return false;
+            }
+        }
+        FileWrite written = writeFileAtomically(file_, profile.bytes(), options);
+        if (written.status == FileWrite::ReadOnly) why = "设置文件是只读的（" + pathText(file_) + "）";
+        else why = written.error;
+        if (written.ok() && profile.convertedFromUtf8()) {
+            ++conversions_;
+            conversionNote_ = "设置文件是 UTF-8 编码的，已转换为 GBK 保存；原文件另存为 " + pathText(utf8BackupFile());
+        }
+        return written.ok();
     }();
     if (!saved) {
         ++failedSaves_;

@@ -8,8 +8,12 @@
 // "配置.ini.lock" beside it for the whole read, change and replace, and
 // changes only its own keys in what is on disk at that moment, so saves of
 // different windows never lose each other's values. A file that is there
-// but cannot be read is never replaced. Temporary files left by a writer
-// that died before its rename are removed by the next save.
+// but cannot be read is never replaced, nor is a file the user made
+// read-only ("设置文件是只读的"). A new file is readable by its owner only
+// (it can hold account values); a replaced one keeps its permissions.
+// Temporary files left by a writer that died before its rename are removed
+// by the next save. A file an editor saved in UTF-8 is read as such; the
+// next save writes it in GBK and keeps the original as "配置.ini.utf8.bak".
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -34,6 +38,9 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     std::filesystem::path lockFile() const;
+    // Where the original of a settings file in UTF-8 is kept once the file
+    // has been converted ("配置.ini.utf8.bak").
+    std::filesystem::path utf8BackupFile() const;
     bool enabled() const { return enabled_; }
 
     // Restores edit boxes, combo boxes, radio buttons and check boxes from
@@ -63,6 +70,10 @@ public:
     // for callers that save through a window's own save function.
     size_t failedSaves() const { return failedSaves_; }
     const std::string& lastFailure() const { return lastFailure_; }
+    // Saves that found the file in UTF-8 and wrote it in GBK, and what to
+    // tell the user about it.
+    size_t conversions() const { return conversions_; }
+    const std::string& conversionNote() const { return conversionNote_; }
 
 private:
     // Locks, reads, applies change, replaces the file; counts a failure.
@@ -72,6 +83,8 @@ private:
     bool enabled_;
     mutable size_t failedSaves_ = 0;
     mutable std::string lastFailure_;
+    mutable size_t conversions_ = 0;
+    mutable std::string conversionNote_;
 };
 
 // The settings file of a program folder.

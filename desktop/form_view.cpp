@@ -232,6 +232,7 @@ QWidget* FormView::makeWidget(const std::string& name, const ControlDecl& d) {
         } else {
             auto* edit = new QLineEdit;
             edit->setReadOnly(d.readOnly);
+            edit->setPlaceholderText(qs(d.hint));
             if (isTextBox(d)) {
                 edit->setMinimumWidth(260);
             } else {

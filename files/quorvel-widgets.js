@@ -935,13 +935,25 @@
     });
   }
 
-  // A picture of w x h: a grey box with a dashed edge and a cross, and the
-  // label (file name, size) in the middle where two lines fit. Unknown
-  // sides are drawn at a default size and labelled "?".
-  function standInUrl(name, w, h) {
+  // A hue of its own for each address, so stand-ins of different pictures
+  // are told apart at a glance (and none has the page's own grey).
+  function hueOf(address) {
+    var hash = 5381;
+    for (var i = 0; i < address.length; i++) { hash = ((hash * 33) ^ address.charCodeAt(i)) >>> 0; }
+    return hash % 360;
+  }
+
+  // A picture of w x h in the address's hue: a box with a dashed edge and a
+  // cross, and the label (file name; the size it is drawn at) in the middle
+  // where two lines fit. Unknown sides are drawn at a default size and
+  // labelled "?".
+  function standInUrl(address, w, h) {
+    var name = fileNameOf(address);
     var label = (w || '?') + '\u00d7' + (h || '?');
     w = w || (h ? h : 160);
     h = h || Math.max(40, Math.round(w / 2));
+    var hue = hueOf(address);
+    var tone = function (saturation, lightness) { return 'hsl(' + hue + ',' + saturation + '%,' + lightness + '%)'; };
     // text width in ems, roughly: wide (CJK) characters 1, others 0.6
     var ems = function (text) {
       var n = 0;
@@ -956,14 +968,14 @@
       shown = name.slice(0, keep) + '...' + name.slice(name.length - keep);
     }
     var svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h +
-      '" viewBox="0 0 ' + w + ' ' + h + '">' +
-      '<rect width="' + w + '" height="' + h + '" fill="#eef0f3"/>' +
-      '<path d="M0 0L' + w + ' ' + h + 'M' + w + ' 0L0 ' + h + '" stroke="#dde1e6" stroke-width="1"/>' +
+      '" viewBox="0 0 ' + w + ' ' + h + '" preserveAspectRatio="none">' +
+      '<rect width="' + w + '" height="' + h + '" fill="' + tone(65, 84) + '"/>' +
+      '<path d="M0 0L' + w + ' ' + h + 'M' + w + ' 0L0 ' + h + '" stroke="' + tone(45, 72) + '" stroke-width="1"/>' +
       '<rect x="0.5" y="0.5" width="' + (w - 1) + '" height="' + (h - 1) +
-      '" fill="none" stroke="#aab1ba" stroke-dasharray="4 3"/>' +
+      '" fill="none" stroke="' + tone(45, 42) + '" stroke-dasharray="4 3"/>' +
       // an icon too small for two lines of text is drawn without them
       (h < 2.4 * size ? '' :
-        '<g font-family="sans-serif" font-size="' + size + '" fill="#5d6670" text-anchor="middle">' +
+        '<g font-family="sans-serif" font-size="' + size + '" fill="' + tone(50, 22) + '" text-anchor="middle">' +
         '<text x="' + w / 2 + '" y="' + (h / 2 - size * 0.2) + '">' + xmlText(shown) + '</text>' +
         '<text x="' + w / 2 + '" y="' + (h / 2 + size * 1.1) + '">' + label + '</text></g>') + '</svg>';
     return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
@@ -988,7 +1000,16 @@
       if (rect.width >= 24 && rect.height >= 24) { size = { w: Math.round(rect.width), h: Math.round(rect.height) }; }
     }
     img.setAttribute(STAND_IN_ATTR, address);
-    img.src = standInUrl(name, size.w, size.h);
+    img.src = standInUrl(address, size.w, size.h);
+    // once shown, drawn again at the size the page draws it at (a picture
+    // stretched or squeezed by its box says so); an unknown size stays "?"
+    img.addEventListener('load', function redraw() {
+      img.removeEventListener('load', redraw);
+      if (img.getAttribute(STAND_IN_ATTR) !== address) { return; }
+      var drawn = img.getBoundingClientRect();
+      var w = Math.round(drawn.width), h = Math.round(drawn.height);
+      if (size.w && size.h && w > 0 && h > 0 && (w !== size.w || h !== size.h)) { img.src = standInUrl(address, w, h); }
+    });
   }
 
   function onPictureError(event) {
@@ -1035,28 +1056,39 @@
 
   var URL_IN_CSS = /url\(\s*(['"]?)(.*?)\1\s*\)/gi;
 
-  // Inline backgrounds: each address is tried once with a picture of its
-  // own; on failure every element showing it gets a stand-in of the size in
-  // the file name, else of its own size (style, else as laid out).
+  // Backgrounds: inline ones, `background` attributes (<table background>)
+  // and the rules of the page's <style> elements. Each address is tried
+  // once with a picture of its own; on failure everything showing it gets a
+  // stand-in of the size in the file name, else of its own size (style,
+  // else as laid out; for a rule, the first element it applies to).
   function standInBackgrounds(root) {
     var users = {};
-    // (case-sensitive matching: the case-insensitive form is many times slower)
-    toArray(root.querySelectorAll('[style*="url("], [style*="URL("]')).forEach(function (el) {
-      var image = el.style.backgroundImage || '';
+    function use(address, user) {
+      address = String(address).trim();
+      if (NO_ADDRESS.test(address)) { return; }
+      if (!Object.prototype.hasOwnProperty.call(users, address)) { users[address] = []; }
+      users[address].push(user);
+    }
+    function urlsIn(image, user) {
       var m;
       URL_IN_CSS.lastIndex = 0;
-      while ((m = URL_IN_CSS.exec(image)) !== null) {
-        var address = m[2];
-        if (NO_ADDRESS.test(address)) { continue; }
-        if (!Object.prototype.hasOwnProperty.call(users, address)) { users[address] = []; }
-        users[address].push(el);
-      }
+      while ((m = URL_IN_CSS.exec(image || '')) !== null) { use(m[2], user); }
+    }
+    // (case-sensitive matching: the case-insensitive form is many times slower)
+    toArray(root.querySelectorAll('[style*="url("], [style*="URL("]')).forEach(function (el) {
+      urlsIn(el.style.backgroundImage, { style: el.style, el: el });
+    });
+    toArray(root.querySelectorAll('[background]')).forEach(function (el) {
+      use(el.getAttribute('background'), { attribute: el });
+    });
+    styleRules(root).forEach(function (rule) {
+      urlsIn(rule.style.backgroundImage, { style: rule.style, selector: rule.selectorText });
     });
     Object.keys(users).forEach(function (address) {
       var probe = new Image();
       probe.onerror = function () {
         try {
-          users[address].forEach(function (el) { standInBackground(el, address); });
+          users[address].forEach(function (user) { standInBackground(user, address); });
         } catch (e) {
           warn('a background stand-in failed: ' + (e && e.message));
         }
@@ -1065,18 +1097,50 @@
     });
   }
 
-  function standInBackground(el, address) {
-    var name = fileNameOf(address);
-    var size = completeSize(0, 0, name);
-    if (!size.w) {
-      size = { w: pixels(el.style.width) || el.clientWidth, h: pixels(el.style.height) || el.clientHeight };
+  // The style rules of the <style> elements below root (nested rules of
+  // media blocks too).
+  function styleRules(root) {
+    var rules = [];
+    function collect(list) {
+      for (var i = 0; list && i < list.length; i++) {
+        if (list[i].style && list[i].selectorText) { rules.push(list[i]); } else if (list[i].cssRules) { collect(list[i].cssRules); }
+      }
+    }
+    toArray(root.querySelectorAll('style')).forEach(function (element) {
+      try {
+        collect(element.sheet && element.sheet.cssRules);
+      } catch (e) { /* a sheet that cannot be read has nothing for us */ }
+    });
+    return rules;
+  }
+
+  function standInBackground(user, address) {
+    var el = user.attribute || user.el || (user.selector ? safeQuery(user.selector) : null);
+    var size = completeSize(0, 0, fileNameOf(address));
+    if (!size.w && el) {
+      size = {
+        w: pixels(el.style.width) || pixels(el.getAttribute('width')) || el.clientWidth,
+        h: pixels(el.style.height) || pixels(el.getAttribute('height')) || el.clientHeight
+      };
     }
     if (!size.w || !size.h) { return; } // no size to draw at
-    var url = standInUrl(name, size.w, size.h);
-    el.style.backgroundImage = el.style.backgroundImage.replace(URL_IN_CSS, function (whole, quote, found) {
-      return found === address ? 'url("' + url + '")' : whole;
-    });
-    el.setAttribute(STAND_IN_ATTR, address);
+    var url = standInUrl(address, size.w, size.h);
+    if (user.attribute) {
+      user.attribute.setAttribute('background', url);
+    } else {
+      user.style.backgroundImage = user.style.backgroundImage.replace(URL_IN_CSS, function (whole, quote, found) {
+        return found.trim() === address ? 'url("' + url + '")' : whole;
+      });
+    }
+    if (el) { el.setAttribute(STAND_IN_ATTR, address); }
+  }
+
+  function safeQuery(selector) {
+    try {
+      return document.querySelector(selector);
+    } catch (e) {
+      return null;
+    }
   }
 
   // ---------------------------------------------------------------- startup

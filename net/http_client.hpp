@@ -1,7 +1,7 @@
 #pragma once
 // A plain HTTP GET with libcurl: http and https only (redirects included),
 // a bounded number of redirects, connect and total timeouts, and a cap on
-// the body counted while it arrives. Any failure gives the empty body.
+// the body counted while it arrives. A failure says what went wrong.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -11,8 +11,8 @@
 namespace qv {
 
 struct HttpLimits {
-    long connectTimeoutMs = 8000;
-    long totalTimeoutMs = 15000;
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 10000;  // everything: connecting, redirects, the body
     size_t maxBodyBytes = 4 * 1024 * 1024;
     long maxRedirects = 5;
 };
@@ -20,7 +20,7 @@ struct HttpLimits {
 class CurlHttpGet : public HttpGet {
 public:
     explicit CurlHttpGet(HttpLimits limits = {});
-    std::string get(const std::string& url) override;
+    HttpResult get(const std::string& url) override;
 
 private:
     HttpLimits limits_;

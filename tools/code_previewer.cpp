@@ -40,9 +40,8 @@ void saveCode(Window& w) {
     request.defaultExtension = "txt";
     auto path = dialog->chooseSaveFile(request);
     if (!path || path->empty()) return;  // cancelled
-    std::string error;
-    if (!writeFileAtomically(pathFromText(*path), utf8ToGbk(w.text(kCode)), false, &error))
-        w.program().message("代码没有保存，无法写入文件 " + *path + "：" + error);
+    FileWrite written = writeFileAtomically(pathFromText(*path), utf8ToGbk(w.text(kCode)));
+    if (!written.ok()) w.program().message("代码没有保存，无法写入文件 " + *path + "：" + written.error);
 }
 
 Form form() {

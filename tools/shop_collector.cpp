@@ -97,7 +97,7 @@ void collect(Window& w) {
 Form form() {
     Form f("旺铺信息采集", "旺铺信息采集（Quorvel）");
     f.group("获取");
-    f.edit(kAddress, "店铺地址:", "https://quorvel-sample.taobao.com");
+    shopAddressBox(f, kAddress, "店铺地址:");
     f.button("一键获取").sameRow = true;
     f.label(kNote, "");
     f.group("收藏链接");

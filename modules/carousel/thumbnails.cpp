@@ -45,7 +45,7 @@ WindowDef thumbnailCarouselWindow() {
     s.caption = "缩略图导行";
     s.title = "全屏轮播－缩略图导行（Quorvel）";
     s.defaultCount = "五图";
-    s.samplePictures = samplePictures("thumbnails", 4);
+    s.samplePictures = samplePictures("thumbnails", 5);
     s.arrowDistanceBox = false;
     s.pickers = {{"颜色选择器2", "边框颜色", {255, 255, 255}, "255,255,255", ColourDefault::WhenEmpty}};
     s.navigationBoxes = {"颜色选择器2"};

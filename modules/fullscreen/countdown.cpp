@@ -28,7 +28,11 @@ void backgroundAndEndTimeBoxes(Form& f, const std::string& sample, const char* h
     heightBox.sameRow = true;
     f.group("结束时间设置");
     f.label("结束时间标签", "年份     月分     日期       小时     分钟     秒数");
-    const char* defaults[] = {"2015", "12", "12", "00", "00", "00"};
+    // By default the countdown runs to the start of next month, worked out
+    // when the form is built, so a first preview counts down.
+    const CalendarDay end = firstDayOfNextMonth(localToday());
+    auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const std::string defaults[] = {std::to_string(end.year), twoDigits(end.month), twoDigits(end.day), "00", "00", "00"};
     for (int i = 0; i < 6; ++i) f.number(std::string(kEndTimeWords[i]) + "编辑框", "", defaults[i]).sameRow = i > 0;
 }
 
@@ -107,8 +111,8 @@ void wireA(Window& w) {
 constexpr const char* kTemplateB = R"html(<div class="fenrik" style="height:模块高度px;z-index:20;" data-title="本代码由Zandrel·特效代码生成器自动生成">
   <div class="footer-more-trigger" style="left:50%;top:auto;border:none;padding:0;top:-10px;">
     <div class="footer-more-trigger" style="left:-960px;top:auto;border:none;padding:0;">
-      <div style="width:1920px;height:635px;background: url(固定背景) no-repeat fixed center top;overflow:hidden;" data-title="本代码由Zandrel·特效代码生成器自动生成">
-        <div class="vostrakeji" style="background:url(背景图) no-repeat center 0;overflow:hidden;zoom:1;text-align:center;height:635px;font-family:字体;">
+      <div style="width:1920px;height:背景图高px;background: url(固定背景) no-repeat fixed center top;overflow:hidden;" data-title="本代码由Zandrel·特效代码生成器自动生成">
+        <div class="vostrakeji" style="background:url(背景图) no-repeat center 0;overflow:hidden;zoom:1;text-align:center;height:背景图高px;font-family:字体;">
           <div class="J_TWidget" data-widget-type="Countdown" data-widget-config="{'endTime':'年份-月份-日期 小时:分钟:秒数','interval':1000,'timeRunCls':'.ad-run','timeUnitCls':{'d':'.day','h':'.hours','m':'.minutes','s':'.seconds'},'minDigit':2,'timeEndCls':'.ad-end'}" style="overflow:hidden;text-align:center;background:rgb(到计时背景);opacity:透明度;padding:20px 0;height:到计时背景高px;width:到计时背景宽px;margin:顶边距px auto auto 左边距px;">
             <span class="ad-run" style="display:block;padding:0 0 15px 0;font-size:14px;color:rgb(标题颜色);">倒数时标题</span>
             <span class="ad-end" style="display:block;padding:0 0 15px 0;font-size:14px;"></span>

@@ -22,7 +22,7 @@ void registerFullscreenWindows(Registry& registry);
 
 // Sample addresses the forms start with.
 inline constexpr const char* kSamplePoster = "https://img.alicdn.com/imgextra/i1/quorvel/sample-poster-1920x500.jpg";
-inline constexpr const char* kSampleBackground = "https://img.alicdn.com/imgextra/i2/quorvel/sample-background-1920x550.jpg";
+inline constexpr const char* kSampleBackground = "https://img.alicdn.com/imgextra/i2/quorvel/sample-background-1920x500.jpg";
 inline constexpr const char* kSampleVideo = "https://cloud.video.taobao.com/quorvel/sample-video.swf";
 inline constexpr const char* kSamplePageBackground = "https://img.alicdn.com/imgextra/i3/quorvel/sample-page-background-1920x1080.jpg";
 inline constexpr const char* kFixedBackgroundTutorial = "https://img.alicdn.com/imgextra/i4/quorvel/tutorial-fixed-background.jpg";

@@ -130,12 +130,11 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("八图交错联动", "八图交错联动（Quorvel）");
     auto group = [](int n) { return "图" + std::to_string(n); };
-    const std::string background = samplePicture("interlock-background", 1920, 500);
-    const std::string product = samplePicture("interlock-product", 950, 300);
-    // Boxes in the order of the form's table, each in the group of its pair.
-    for (int n = 1; n <= 4; ++n) f.group(group(n)).edit(kBackgrounds.box(n), "背景图", background);
+    // Boxes in the order of the form's table, each in the group of its pair;
+    // every pair its own background and product, so the arrows show a change.
+    for (int n = 1; n <= 4; ++n) f.group(group(n)).edit(kBackgrounds.box(n), "背景图", samplePicture("interlock-background", 1920, 500, n));
     for (int n = 1; n <= 4; ++n) f.group(group(n)).edit(kLinks.box(n), "链接", n == 1 ? "." : "");
-    for (int n = 1; n <= 4; ++n) f.group(group(n)).edit(kProducts.box(n), "地址", product);
+    for (int n = 1; n <= 4; ++n) f.group(group(n)).edit(kProducts.box(n), "地址", samplePicture("interlock-product", 950, 300, n));
     f.group("图片设置 ");
     f.number("背景图宽编辑框", "背景图尺寸", "1920");
     auto& bgH = f.number("背景图高编辑框", "X", "500");

@@ -3,6 +3,8 @@
 // "全屏跑马灯" is exactly seven pictures wide over a colour or a picture;
 // "十图全屏跑马灯" spans a chosen screen width and keeps only its addresses,
 // under a settings section of its own.
+#include <algorithm>
+
 #include "core/choices.hpp"
 #include "core/handlers.hpp"
 #include "core/pieces.hpp"
@@ -16,6 +18,22 @@
 
 namespace qv {
 namespace {
+
+// The items of a marquee: `count` items, the last one `lastItem` holding
+// its own picture and then `copies` pictures again from the first on, round
+// and round (`copy` each, in its "续接图片"): while the strip stands on its
+// last picture, and while it slides on to the first again, these fill the
+// strip to its right end. 10 is written "十" with Chinese numbering.
+std::string marqueeItems(std::string_view item, std::string_view lastItem, std::string_view copy, int count,
+                         int copies, Numbering numbering = Numbering::Digits) {
+    return repeatPieces(count, [&, copies](int n) {
+        if (n < count) return itemPiece(item, n, {}, numbering);
+        std::string last = itemPiece(lastItem, n, {}, numbering);
+        std::string again;
+        for (int i = 0; i < copies; ++i) again += itemPiece(copy, i % count + 1, {}, numbering) + "\n";
+        return last.replace(last.find("续接图片"), std::string_view("续接图片").size(), again);
+    });
+}
 
 // ---- 全屏跑马灯 -----------------------------------------------------------
 
@@ -41,6 +59,18 @@ constexpr const char* kSevenTemplate = R"(<div class="vostrazhuli" style="height
 
 constexpr const char* kSevenItem =
     R"(<li style="width:图片宽px;height:图片高px;"><span><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;" /></a></span></li>)";
+// The last item carries a copy of the whole row after its own picture, so
+// the strip stays full while the carousel stands on its last pictures
+// (the widget moves only its first page round to the end, and only while
+// wrapping to it).
+constexpr const char* kSevenLastItem =
+    R"(<li style="width:图片宽px;height:图片高px;"><div style="width:续接宽px;height:图片高px;">
+<span style="float:left;"><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;" /></a></span>
+续接图片</div></li>)";
+// A page 1920 px wide needs eight more 260 px pictures beyond the last.
+constexpr int kSevenCopies = 8;
+constexpr const char* kSevenCopy =
+    R"(<span style="float:left;"><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;" /></a></span>)";
 
 std::optional<Template> buildSeven(Window& w) {
     // The background: a picture, or the picker's colour; another text keeps
@@ -50,20 +80,23 @@ std::optional<Template> buildSeven(Window& w) {
     if (kind == "背景图片") background = "url(" + w.text("背景图片编辑框") + ")";
     else if (kind == "背景色") background = "rgb(" + rgbColour(w, "颜色选择器1", "236,236,236") + ")";
 
-    double total = textToNumber(w.text("图片宽编辑框")) * 7;
+    // The strip spans the page (1920 px) or, with wider pictures, all seven.
+    double pictureWidth = textToNumber(w.text("图片宽编辑框"));
+    double total = std::max(pictureWidth * 7, 1920.0);
     Derived d;
     d.set("背景设置", background);
     d.number("总宽度", total);
+    d.number("续接宽", pictureWidth * (1 + kSevenCopies));
     d.number("模块高度", textToNumber(w.text("图片高编辑框")) - textToNumber(gapValue(w)));
     d.number("偏移值", (total - 950) / 2);
     // the frame and the plan depend on no control: built once, a copy filled at each generation
-    static const Template start = frame(Template(kSevenTemplate), {{"图片列表", repeatPiece(kSevenItem, 7)}});
+    static const Template start = frame(Template(kSevenTemplate), {{"图片列表", marqueeItems(kSevenItem, kSevenLastItem, kSevenCopy, 7, kSevenCopies)}});
     static const FillPlan plan = concat({
         {box("图片宽", "图片宽编辑框"), box("图片高", "图片高编辑框"), box("停留时间", "停留时间编辑框"),
          box("切换速度", "切换速度编辑框"), derived("背景设置")},
         kSevenPictures.plan(),
         kSevenLinks.plan(),
-        {choice("切换效果", "切换效果组合框", easingTable()), derived("总宽度"), derived("模块高度"),
+        {choice("切换效果", "切换效果组合框", easingTable()), derived("总宽度"), derived("续接宽"), derived("模块高度"),
          derived("偏移值")},
     });
     Template t = start;
@@ -129,9 +162,17 @@ constexpr const char* kTenTemplate = R"(<div class="vostrazhuli" style="height:�
 </div>
 )";
 
-// The first two items stand ten spacings to the right.
 constexpr const char* kTenItem =
-    R"(<li class="-_-switchable-panel-internal830 ks-switchable-panel-internal1137" style="width:间距px;display:block;float:left;height:图片高px;前移"><span><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;"></a></span></li>)";
+    R"(<li class="-_-switchable-panel-internal830 ks-switchable-panel-internal1137" style="width:间距px;display:block;float:left;height:图片高px;"><span><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;"></a></span></li>)";
+// As on the seven-picture strip, the last item carries a copy of the row.
+constexpr const char* kTenLastItem =
+    R"(<li class="-_-switchable-panel-internal830 ks-switchable-panel-internal1137" style="width:间距px;display:block;float:left;height:图片高px;"><div style="width:续接宽px;height:图片高px;">
+<span style="float:left;width:间距px;"><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;"></a></span>
+续接图片</div></li>)";
+// A strip of 2560 px needs ten more of 260 px beyond the last.
+constexpr int kTenCopies = 10;
+constexpr const char* kTenCopy =
+    R"(<span style="float:left;width:间距px;"><a href="链接序号" target="_blank"><img src="图片序号" style="width:图片宽px;height:图片高px;"></a></span>)";
 constexpr const char* kTenTrigger = R"(<li class="ks-switchable-trigger-internal1136"当前>序号</li>)";
 
 const char* const kScreenRadios[] = {"单选框1", "单选框2", "单选框3", "单选框4"};
@@ -155,11 +196,10 @@ std::optional<Template> buildTen(Window& w) {
     d.number("模块高度", textToNumber(w.text("图片高编辑框")) - textToNumber(gapValue(w)));
     d.number("偏移值", (textToNumber(screen) - 950) / 2);
     d.number("间距", textToNumber(w.text("图片宽编辑框")) + 10);
+    d.number("续接宽", (textToNumber(w.text("图片宽编辑框")) + 10) * (1 + kTenCopies));
     // the frame and the plan depend on no control: built once, a copy filled at each generation
     static const Template start = frame(Template(kTenTemplate), {
-        {"图片列表", repeatPiece(kTenItem, 10, [](int n) {
-                        return ItemWords{{"前移", n <= 2 ? "position:relative;left:间距0px;" : ""}};
-                    }, "\n", Numbering::Chinese)},
+        {"图片列表", marqueeItems(kTenItem, kTenLastItem, kTenCopy, 10, kTenCopies, Numbering::Chinese)},
         {"导行列表", repeatPiece(kTenTrigger, 10, [](int n) {
                         return ItemWords{{"当前", n == 4 ? " ks-active" : ""}};
                     })},
@@ -169,7 +209,7 @@ std::optional<Template> buildTen(Window& w) {
         kFirstNinePictures.plan(),
         {box("图片十", kTenPictures.box(10))},
         kFirstNineLinks.plan(),
-        {box("链接十", kTenLinks.box(10)), derived("模块高度"), derived("偏移值"), derived("间距"),
+        {box("链接十", kTenLinks.box(10)), derived("模块高度"), derived("偏移值"), derived("续接宽"), derived("间距"),
          choice("触控停止", "触控停止组合框", autoplayTable(), Unmatched::Previous),
          choice("自动播放", "自动播放组合框", autoplayTable(), Unmatched::Previous),
          choice("步进", "步进组合框", stepTable(), Unmatched::Previous), box("停留时间", "停留时间编辑框"),
@@ -198,7 +238,8 @@ Form tenForm() {
     f.combo("自动播放组合框", "自动播放", "是", {"是", "否"});
     f.combo("触控停止组合框", "触控停止", "是", {"是", "否"});
     f.combo("步进组合框", "步进", "否", {"是", "否"});
-    gapField(f, "20px", kGapItemsTenFirst);
+    // 10 px, the shop's own gap between modules: the strip ends where the next module starts
+    gapField(f, "10px", kGapItemsTenFirst);
     f.outputButtons();
     return f;
 }

@@ -149,7 +149,8 @@ Form form() {
     f.number("上间距编辑框", "上间距", "82");
     f.number("背景宽编辑框", "背景尺寸", "1920");
     f.number("背景高编辑框", "X", "600").sameRow = true;
-    gapField(f, "20px", kGapItemsTenFirst);
+    // 10 px, the shop's own gap between modules: the stand ends where the next module starts
+    gapField(f, "10px", kGapItemsTenFirst);
     f.outputButtons();
     return f;
 }

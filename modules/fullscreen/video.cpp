@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char* kTemplate = R"(<div style="height:模块高度px;" data-title="本代码由Quorvel 特效生成器自动生成">
   <div class="footer-more-trigger" style="left:50%;border:none;padding:0;top:上间距;">
-    <div class="footer-more-trigger" style="left:-偏移值px;border:none;padding:0;">
+    <div class="footer-more-trigger" style="left:-偏移值px;top:auto;border:none;padding:0;">
       <div style="width:图片宽度px;height:图片高度px;background: url(固定背景图) no-repeat fixed center top;overflow:hidden;">
-        <div style="background-image:url(背景图片);width:1920px;height:550px;z-index:20;">
+        <div style="background-image:url(背景图片);width:图片宽度px;height:图片高度px;z-index:20;">
           <div style="position:relative;width:视频宽度px;height:视频高度px;float:left;margin-top:距离顶部px;margin-left:距离左边px;">
             <embed allowscriptaccess="never" flashvars="scene=taobao_shop" width="视频宽度" height="视频高度" pluginspage="FLASHPAGE" quality="high" src="视频地址" style="margin:0px;float:none;" type="application/x-shockwave-flash" wmode="transparent" />
           </div>

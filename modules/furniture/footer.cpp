@@ -96,7 +96,7 @@ void addressChanged(Window& w) {
 Form form() {
     Form f("尾页模块", "尾页模块（Quorvel）");
     f.group("全局设置");
-    f.edit(kAddress, "店铺地址");
+    shopAddressBox(f, kAddress, "店铺地址");
     f.label(kNoteLabel, "");
     f.combo("链接打开组合框", "链接打开", "新窗口", {"新窗口", "当前页"});
     hexColourField(f, "导航背景编辑框", "颜色选择器1", "导航背景", "333333");

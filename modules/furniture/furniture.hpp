@@ -17,7 +17,5 @@ void registerFurnitureWindows(Registry& registry);
 
 // A made-up chat account the forms start with.
 inline constexpr const char* kSampleChatAccount = "quorvel示例店";
-// A made-up shop home address the forms start with.
-inline constexpr const char* kSampleShopAddress = "https://quorvel-sample.taobao.com";
 
 }  // namespace qv

@@ -98,7 +98,7 @@ std::optional<Template> build(Window& w) {
 Form form() {
     Form f("留言版", "留言版（Quorvel）");
     f.group("全局设置（代码预览或发布后才可见效果）");
-    f.edit(kAddress, "店铺地址", kSampleShopAddress);
+    shopAddressBox(f, kAddress, "店铺地址");
     f.edit("背景图片编辑框", "图片地址", samplePicture("message-board-background", 1920, 500));
     f.number("背景图宽编辑框", "背景图片尺寸", "1920");
     ControlDecl& height = f.number("背景图高编辑框", "x", "500");
@@ -106,7 +106,7 @@ Form form() {
     height.unit = "px";
     f.group("留言版设置");
     f.check(kNoBoard, "不需要背景");
-    f.edit(kBoard, "背景图片（501*371px）");
+    f.edit(kBoard, "背景图片（501*371px）", samplePicture("message-board-panel", 501, 371));
     f.number("左边距编辑框", "左边距", "500").unit = "px";
     ControlDecl& top = f.number("顶边距编辑框", "顶边距", "50");
     top.sameRow = true;

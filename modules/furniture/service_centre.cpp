@@ -116,7 +116,7 @@ Form form() {
     nameRows().declare(f, names, [](int) { return std::string(); });
     f.group("图像（60*60px,可自定义图片）");
     const char* labels[] = {"客服01", "客服02", "客服03", "客服04", "客服05", "客服06", "售后01", "售后02", "投  诉"};
-    pictureRows().declare(f, std::vector<std::string>(kEntries, samplePicture("service-avatar", 60, 60)),
+    pictureRows().declare(f, samplePictures("service-avatar", kEntries, 60, 60),
                       [&labels](int n) { return std::string(labels[n - 1]); });
     f.outputButtons();
     return f;

@@ -146,7 +146,7 @@ Form form() {
     Form f("多功能店招", "多功能店招（Quorvel）");
     f.page("代码生成");
     f.group("整体设置");
-    f.edit(kAddress, "店铺地址", kSampleShopAddress);
+    shopAddressBox(f, kAddress, "店铺地址");
     f.edit("店招图片编辑框", "店招图片", samplePicture("shop-sign", 950, 120));
     f.button(kPreviewButton);
     f.button(kClearButton).sameRow = true;
@@ -176,7 +176,7 @@ Form form() {
     f.edit("按钮标题编辑框", "按钮标题", "热销推荐");
     f.edit("链接编辑框", "链接", "#");
     f.group("推荐宝贝主图（正方形,尺寸不限）");
-    pictureRows().declare(f, {}, [](int) { return std::string(); });
+    pictureRows().declare(f, samplePictures("sign-recommended", kItems, 80, 80), [](int) { return std::string(); });
     f.group("链接");
     linkRows().declare(f, {}, [](int) { return std::string(); });
     f.edit("查看更多编辑框", "查看更多");

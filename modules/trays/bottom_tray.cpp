@@ -14,27 +14,35 @@
 namespace qv {
 namespace {
 
-constexpr const char* kTemplate = R"(<div class="slider-promo J_TWidget" data-widget-type="Slide" style="width:950px;height:模块高度px;float:left;" data-title="本代码由Quorvelia·特效代码生成器自动生成" data-widget-config="{'effect':'动画效果','easing':'切换效果','prevBtnCls':'prev','interval':动画时长,'duration':刷新间隔,'triggerType':'mouse','autoplay':自动轮播,'navCls': 'fenrik-trigger','contentCls': 'fenrik-main','activeTriggerCls': 'current'}">
+constexpr const char* kTemplate = R"(<div class="slider-promo J_TWidget" data-widget-type="Slide" style="width:950px;height:模块高度px;float:left;" data-title="本代码由Quorvelia·特效代码生成器自动生成" data-widget-config="{'effect':'动画效果','easing':'切换效果','prevBtnCls':'prev','interval':动画时长,'duration':刷新间隔,'triggerType':'mouse','autoplay':自动轮播,'navCls': 'fenrik-trigger','contentCls': 'fenrik-main','activeTriggerCls': 'hidden'}">
 <div style="height:轮播图高px;overflow:hidden;position:relative;">
 <div class="fenrik-main">
 卡盘图片
 </div>
 </div>
-<div class="fenrik-trigger" style="float:left;width:950px;height:30px;text-align:center;line-height:30px;cursor:pointer;opacity:卡盘透明度;">
+<div style="float:left;width:950px;height:30px;position:relative;text-align:center;line-height:30px;opacity:卡盘透明度;">
+<div style="position:absolute;left:0;top:0;width:950px;height:30px;">
+当前标题
+</div>
+<div class="fenrik-trigger" style="position:absolute;left:0;top:0;width:950px;height:30px;cursor:pointer;">
 卡盘标题
+</div>
 </div>
 </div>
 )";
 
 constexpr const char* kPanel = R"(<div class="ks-switchable-panel-internal5885" style="display:block;float:left;"><a href="链接序号" 链接打开 data-spm-anchor-id="quorvel.0.2.序号" style="display:block;width:950px;height:轮播图高px;"><img src="图片序号" width="950" height="轮播图高" /></a></div>)";
-constexpr const char* kCard = R"(<div class="dibukapan当前类" style="float:left;height:30px;width:卡宽px;background-color:#卡盘底色;卡边"><span style="color:#ffffff;">标题序号</span></div>)";
+// The cards are the triggers; the current one is marked "hidden" and lets
+// the card of the row beneath show, in the tray's colours swapped.
+constexpr const char* kCard = R"(<div class="dibukapan" style="float:left;height:30px;width:卡宽px;background-color:#卡盘底色;卡边"><span style="color:#ffffff;">标题序号</span></div>)";
+constexpr const char* kCurrentCard = R"(<div style="float:left;height:30px;width:卡宽px;background-color:#ffffff;卡边"><span style="color:#卡盘底色;">标题序号</span></div>)";
 
-const PieceTable kCards{{"当前类", "卡宽", "卡边"},
-                        {{"", "189", "border-right:1px solid #ffffff;"},
-                         {"", "189", "border-right:1px solid #ffffff;"},
-                         {"", "189", "border-right:1px solid #ffffff;"},
-                         {"", "189", "border-right:1px solid #ffffff;"},
-                         {" current", "190", ""}}};
+const PieceTable kCards{{"卡宽", "卡边"},
+                        {{"189", "border-right:1px solid #ffffff;"},
+                         {"189", "border-right:1px solid #ffffff;"},
+                         {"189", "border-right:1px solid #ffffff;"},
+                         {"189", "border-right:1px solid #ffffff;"},
+                         {"190", ""}}};
 
 NumberedRows pictures() { return {"图片", 5}; }
 NumberedRows titles() { return {"标题", 5}; }
@@ -48,6 +56,7 @@ std::optional<Template> build(Window& w) {
     // the frame and the plan depend on no control: built once, a copy filled at each generation
     static const Template start = frame(Template(kTemplate), {
         {"卡盘图片", repeatPiece(kPanel, pictures().count)},
+        {"当前标题", repeatPiece(kCurrentCard, kCards)},
         {"卡盘标题", repeatPiece(kCard, kCards)},
     });
     static const FillPlan plan = concat({

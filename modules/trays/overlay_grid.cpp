@@ -60,8 +60,8 @@ Form form() {
     Form f("五图底部卡盘", "五图关灯特效（Quorvel）");
     auto number = [](int n) { return "0" + std::to_string(n); };
     const auto samples = concat({{samplePicture("trays-lights", 470, 350, 1)}, samplePictures("trays-lights-small", 4, 230, 170)});
-    const auto shades = concat({{samplePicture("trays-shade", 470, 350, 1, "png")},
-                                repeated(samplePicture("trays-shade", 230, 170, 2, "png"), 4)});
+    std::vector<std::string> shades{samplePicture("trays-shade", 470, 350, 1, "png")};
+    for (int n = 2; n <= 5; ++n) shades.push_back(samplePicture("trays-shade", 230, 170, n, "png"));
     f.group("大图片（尺寸：470*350px）");
     NumberedRows{"图片", 1}.declare(f, samples, number);
     f.group("小图片（尺寸：235*170px）");

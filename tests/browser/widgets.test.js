@@ -488,7 +488,8 @@ describe('pictures', { skip }, () => {
 
   test('a picture that fails to load is drawn as a stand-in of its size, labelled with file name and size', async () => {
     const { page, report } = await open(readFixture('missing-pictures.html'), { refusePictures: /\/\/gone\./ });
-    await until(page, () => document.querySelectorAll('[data-quorvel-stand-in]').length >= 10
+    await until(page, () => document.querySelectorAll('[data-quorvel-stand-in]').length >= 13
+      && decodeURIComponent(document.querySelector('.qa-stretched').src).includes('300\u00d7100')
       && [...document.images].every((i) => i.complete));
     const picture = (sel) => page.locator(sel).evaluate((img) => {
       const r = img.getBoundingClientRect();
@@ -501,6 +502,13 @@ describe('pictures', { skip }, () => {
       assert.deepEqual(drawing(got.src), { size: [w, h], label: [name, `${w}×${h}`] }, sel);
       assert.match(got.from, /^https:\/\/gone\.quorvel\.invalid\/pics\//, 'the address it stands in for');
     }
+    // drawn at the size its box gives it, and says so
+    const stretched = await picture('.qa-stretched');
+    assert.deepEqual([stretched.box, drawing(stretched.src)], [[300, 100], { size: [300, 100], label: ['wide-713x333.jpg', '300×100'] }]);
+    // each address in a hue of its own
+    const fills = await page.evaluate(() => [...document.querySelectorAll('img[data-quorvel-stand-in]')].map((img) =>
+      /fill="([^"]+)"/.exec(decodeURIComponent(img.getAttribute('src')))[1]));
+    assert.equal(new Set(fills).size, fills.length, `hues: ${fills.join(' ')}`);
     const unknown = await picture('.qa-unknown');
     assert.deepEqual(drawing(unknown.src).label, ['mystery.jpg', '?×?'], 'no size known: the name only');
     const fine = await picture('.qa-loads');
@@ -528,6 +536,8 @@ describe('pictures', { skip }, () => {
       // a size in the file name wins (a picture shifted by background-position is larger than its box)
       ['.qa-bg-box', 'bg.jpg', 300, 120],
       ['.qa-bg-named', 'wall-950x400.jpg', 950, 400],
+      // a rule of a <style> element: the size of the element it applies to
+      ['.qa-bg-rule', 'rule.jpg', 150, 60],
     ];
     for (const [sel, name, w, h] of BACKGROUNDS) {
       const got = await background(sel);
@@ -535,6 +545,11 @@ describe('pictures', { skip }, () => {
       assert.deepEqual(drawing(url), { size: [w, h], label: [name, `${w}×${h}`] }, sel);
       assert.match(got.from, /^https:\/\/gone\./);
     }
+    // a background attribute (<table background>)
+    const table = await page.locator('.qa-bg-table').evaluate((e) => ({
+      url: e.getAttribute('background'), from: e.getAttribute('data-quorvel-stand-in') }));
+    assert.deepEqual(drawing(table.url), { size: [240, 100], label: ['frame-240x100.png', '240×100'] });
+    assert.equal(table.from, 'https://gone.quorvel.invalid/pics/frame-240x100.png');
     assert.deepEqual(await background('.qa-bg-loads'), { image: 'url("https://pictures.quorvel.invalid/pics/fine-bg.jpg")', from: null });
     assert.deepEqual(await background('.qa-bg-nosize'), { image: 'url("https://gone.quorvel.invalid/pics/dot.png")', from: null },
       'no size to draw at: left alone');

@@ -1,6 +1,8 @@
 // Every generator window's default output, previewed through quorvel-cli
 // and looked at as a shopper would. A window is tested as soon as the
 // program lists it; the table says what to check beyond the generic checks.
+// With its defaults every window must show all its pictures and stay in
+// its place on the page (lib/reach.js).
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -10,6 +12,7 @@ import { binDir } from './lib/paths.js';
 import { cliMissing, listWindows } from './lib/cli.js';
 import { WINDOWS, previewPages, clockFor } from './lib/windows.js';
 import { CHECKS } from './lib/checks.js';
+import { moduleReach, pictureFaults } from './lib/reach.js';
 
 const missing = chromiumMissing() || cliMissing();
 const windows = missing ? [] : listWindows();
@@ -22,7 +25,10 @@ else describe('generator windows through quorvel-cli', () => {
     browser = await launch();
     dir = copyFilesDir(`${binDir}/files`);
   });
-  after(async () => { if (browser) await browser.close(); });
+  after(async () => {
+    if (browser) await browser.close();
+    if (dir) fs.rmSync(dir, { recursive: true, force: true });
+  });
 
   test('the program lists its windows', () => {
     assert.ok(windows.length > 0);
@@ -52,6 +58,15 @@ else describe('generator windows through quorvel-cli', () => {
           assert.ok(await page.evaluate(() => !!(window.QuorvelWidgets && window.QuorvelWidgets.last)), `${label}: widgets started`);
           const inert = entry.inert || 0;
           assert.equal(await page.locator('[data-quorvel-widget="inert"]').count(), inert, report.warnings.join('\n'));
+          if (!settings.length) {
+            // the defaults make a finished module: every picture shows, and
+            // nothing reaches into the next module or under the navigation
+            // bar beyond what the window's row allows on purpose
+            assert.deepEqual(await page.evaluate(pictureFaults), [], `${label}: pictures`);
+            const reach = await page.evaluate(moduleReach);
+            const allowed = entry.reaches || { below: 0, above: 0 };
+            assert.ok(reach.below <= allowed.below && reach.above <= allowed.above, `${label}: ${reach.parts.join('; ')}`);
+          }
           for (const check of entry.checks) await CHECKS[check]({ page, html, label });
           assert.deepEqual(report.errors, [], label);
           assert.equal(report.warnings.length, inert, `${label}: ${report.warnings.join('\n')}`);

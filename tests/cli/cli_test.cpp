@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,10 +91,19 @@ TEST_F(Cli, FailedSavesPrintTheCodeAndExitThree) {
         std::function<void()> make;
         bool needsPermissions;
         std::vector<std::string> extra;
+        std::string reason = {};
     } cases[] = {
         {"a folder in place of 配置.ini", [&] { fs::create_directories(settingsFilePath(temp.dir()) / "x"); }, false, {}},
         {"a pipe in place of 配置.ini", [&] { fs::create_directories(confing); ::mkfifo(settingsFilePath(temp.dir()).c_str(), 0666); }, false, {}},
-        {"a read-only confing", [&] { fs::create_directories(confing); fs::permissions(confing, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); }, true, {}},
+        {"a read-only confing", [&] { fs::create_directories(confing); fs::permissions(confing, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); }, true, {},
+         std::strerror(EACCES)},
+        {"a read-only 配置.ini",
+         [&] {
+             fs::create_directories(confing);
+             std::ofstream(settingsFilePath(temp.dir())) << "[全屏海报]\r\n编辑框1=1920\r\n";
+             fs::permissions(settingsFilePath(temp.dir()), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         false, {}, "设置文件是只读的"},
         {"--dir naming a file", [] {}, false, {"--dir", pathText(aFile)}},
     };
     for (const auto& c : cases) {
@@ -112,6 +124,7 @@ TEST_F(Cli, FailedSavesPrintTheCodeAndExitThree) {
         EXPECT_EQ(r.status, 3) << c.what << ": " << err;
         EXPECT_NE(out.find("<div"), std::string::npos) << c.what << ": the code is printed first";
         EXPECT_EQ(err.find("quorvel-cli: 设置没有保存："), 0u) << c.what << ": " << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << c.what << ": " << err;
     }
     fs::remove_all(confing);
 }
@@ -119,25 +132,45 @@ TEST_F(Cli, FailedSavesPrintTheCodeAndExitThree) {
 TEST_F(Cli, ValuesFromFilesAreCappedAndAtAtIsALiteralAt) {
     auto file = temp.dir() / "v.txt";
     std::ofstream(file, std::ios::binary) << "from the file";
+    // Sparse files: their sizes count, they take no room on the disk.
+    auto sized = [&](const char* name, uintmax_t bytes) {
+        auto path = temp.dir() / name;
+        std::ofstream(path, std::ios::binary) << "x";
+        std::filesystem::resize_file(path, bytes);
+        return "@" + pathText(path);
+    };
+    const std::string half = sized("half", (32 << 20) + 1), over = sized("over", (64 << 20) + 1);
+    const std::string fifo = pathText(temp.dir() / "fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     struct Case {
-        std::string value;
+        std::vector<std::string> values;
         int status;
         const char* printed;
     } cases[] = {
-        {"@" + pathText(file), 0, "from the file"},
-        {"@@" + pathText(file), 0, nullptr},  // the text itself, starting with one @
-        {"@@", 0, "@"},
-        {"a@b", 0, "a@b"},
-        {"@/dev/zero", 2, "64 MiB"},
-        {"@" + pathText(temp.dir()), 2, "cannot read"},
+        {{"@" + pathText(file)}, 0, "from the file"},
+        {{"@@" + pathText(file)}, 0, nullptr},  // the text itself, starting with one @
+        {{"@@"}, 0, "@"},
+        {{"a@b"}, 0, "a@b"},
+        {{half, "@" + pathText(file)}, 0, "from the file"},
+        {{"@/no/such/file"}, 2, "no such file"},
+        {{"@" + pathText(temp.dir())}, 2, "是文件夹，不是文件"},
+        {{"@" + fifo}, 2, "不是普通文件"},  // refused at once: nobody writes into it
+        {{"@/dev/zero"}, 2, "不是普通文件"},
+        {{over}, 2, "64 MiB"},
+        {{half, half, "@" + fifo}, 2, "64 MiB"},  // the sizes are added up before anything is read
     };
+    ::alarm(60);  // a read that blocks ends the test instead of hanging it
     for (const auto& c : cases) {
-        CliRun r = run({"run", "全屏海报", "链接编辑框=" + c.value, "--print", "链接编辑框"});
-        EXPECT_EQ(r.status, c.status) << c.value << ": " << r.err;
-        std::string expected = c.printed ? c.printed : c.value.substr(1);
-        if (c.status == 0) EXPECT_EQ(r.out, expected + "\n") << c.value;
+        std::vector<std::string> args{"run", "全屏海报"};
+        for (const auto& value : c.values) args.push_back("链接编辑框=" + value);
+        args.insert(args.end(), {"--print", "链接编辑框"});
+        CliRun r = run(args);
+        EXPECT_EQ(r.status, c.status) << c.values.back() << ": " << r.err;
+        std::string expected = c.printed ? c.printed : c.values.back().substr(1);
+        if (c.status == 0) EXPECT_EQ(r.out, expected + "\n") << c.values.back();
         else EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
     }
+    ::alarm(0);
 }
 
 TEST_F(Cli, InvalidUtf8IsMendedOnceSoCodeAndSettingsAgree) {
@@ -216,7 +249,29 @@ TEST_F(Cli, WaitsForShopIdLookupsBeforeClickingAndPrinting) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("add_collection.htm?spm=&id=321&itemid=&"), std::string::npos) << r.out;
     r = run({"run", "多功能店招", "店铺地址编辑框=" + server.url("/missing"), "click:生成并复制", "--print", "messages"});
-    EXPECT_EQ(r.out, "代码生成并复制成功，但没有找到店铺ID（店铺首页没有取到（地址有误或网络不通）），代码中的店铺ID为空\n");
+    EXPECT_EQ(r.out, "代码生成并复制成功，但没有找到店铺ID（店铺首页没有取到（服务器回答 HTTP 404）），代码中的店铺ID为空\n");
+}
+
+TEST_F(Cli, AFailedLookupIsToldOnStandardErrorWithItsCause) {
+    LocalServer server;
+    server.serve("/plain", "<html>a page without the id</html>");
+    const struct {
+        std::string address, told;
+    } cases[] = {
+        {server.url("/plain"), "页面里没有找到店铺编号"},
+        {server.url("/missing"), "店铺首页没有取到（服务器回答 HTTP 404）"},
+        {"http://127.0.0.1:" + std::to_string(LocalServer::closedPort()) + "/", "店铺首页没有取到（连接被拒绝）"},
+    };
+    for (const auto& c : cases) {
+        CliRun r = run({"generate", "多功能店招", "店铺地址编辑框=" + c.address});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("add_collection.htm?spm=&id=&itemid="), std::string::npos) << "the code with the empty id";
+        EXPECT_EQ(r.err, "quorvel-cli: 没有找到店铺ID：" + c.told + "\n");
+    }
+    CliRun empty = run({"generate", "多功能店招", "店铺地址编辑框="});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.err, "") << "an empty address is no lookup";
+    EXPECT_EQ(server.requests(), 2) << "the refused one never reached it";
 }
 
 }  // namespace

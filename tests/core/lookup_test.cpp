@@ -49,6 +49,8 @@ protected:
         HttpLimits limits;
         limits.connectTimeoutMs = 500;
         limits.totalTimeoutMs = 800;
+        limits.maxBodyBytes = 16 * 1024;
+        limits.maxRedirects = 3;
         return limits;
     }
     Window& window() { return temp.open("查店铺"); }
@@ -72,20 +74,28 @@ TEST_F(WindowLookup, FastTypingSendsOneRequestOncePaused) {
 }
 
 TEST_F(WindowLookup, AnswersSayWhatFailed) {
+    const std::string port = std::to_string(server.port());
     const struct {
-        std::string path, shown;
+        std::string address, shown;
     } cases[] = {
-        {"/other", "77"},
-        {"/plain", "（店铺首页中没有找到店铺ID）"},
-        {"/missing", "（店铺首页没有取到（地址有误或网络不通））"},
-        {"/silent", "（店铺首页没有取到（地址有误或网络不通））"},  // bounded by the client's timeout
+        {server.url("/other"), "77"},
+        {server.url("/plain"), "（页面里没有找到店铺编号）"},
+        {server.url("/missing"), "（店铺首页没有取到（服务器回答 HTTP 404））"},
+        {server.url("/silent"), "（店铺首页没有取到（等待超时，服务器没有及时回应））"},
+        {server.url("/big"), "（店铺首页没有取到（页面太大））"},
+        {server.url("/to-file"), "（店铺首页没有取到（转向被拒绝：转向太多次，或转向了 http/https 以外的地址））"},
+        {server.url("/loop"), "（店铺首页没有取到（转向被拒绝：转向太多次，或转向了 http/https 以外的地址））"},
+        {"http://127.0.0.1:" + std::to_string(LocalServer::closedPort()) + "/", "（店铺首页没有取到（连接被拒绝））"},
+        {"ftp://127.0.0.1:" + port + "/page", "（店铺地址不是 http:// 或 https:// 开头的网址）"},
+        {"127.0.0.1:" + port + "/page", "（店铺地址不是 http:// 或 https:// 开头的网址）"},
     };
     Window& w = window();
     for (const auto& c : cases) {
-        w.userType("店铺地址编辑框", server.url(c.path));
+        w.userType("店铺地址编辑框", c.address);
         loop.runUntilIdle();
-        EXPECT_EQ(w.text("店铺ID编辑框"), c.shown) << c.path;
+        EXPECT_EQ(w.text("店铺ID编辑框"), c.shown) << c.address;
     }
+    EXPECT_EQ(server.requests("/page"), 0) << "an address that is not http(s) is never asked for";
 }
 
 TEST_F(WindowLookup, AnAnswerForAnAddressSinceChangedIsDropped) {
@@ -124,7 +134,7 @@ TEST(WindowLookupAtOnce, WithoutRunLaterTheAnswerIsInBeforeTheCallReturns) {
     bare.program().services().http = nullptr;
     Window& b = bare.open("查店铺");
     b.userType("店铺地址编辑框", "http://127.0.0.1:1/shop");
-    EXPECT_EQ(b.text("店铺ID编辑框"), "（店铺首页没有取到（地址有误或网络不通））");
+    EXPECT_EQ(b.text("店铺ID编辑框"), "（店铺首页没有取到（没有网络服务））");
 }
 
 }  // namespace

@@ -232,12 +232,6 @@ TEST(Settings, SaveRemovesTemporaryFilesLeftByKilledWriters) {
     for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder / pathFromText(name))) << name;
 }
 
-bool temporaryFileIn(const std::filesystem::path& file) {
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        if (isTemporaryFileOf(entry.path(), file)) return true;
-    return false;
-}
-
 TEST(Settings, KilledSavesLoseNothing) {
     // A writer killed at a random moment of its saves, 200 times over: the
     // file always reads whole, nothing saved before is lost, and the next
@@ -275,7 +269,7 @@ TEST(Settings, KilledSavesLoseNothing) {
         ::waitpid(pid, nullptr, 0);
         for (long long n; ::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);) confirmed = n;
         ::close(fds[0]);
-        killedMidWrite += temporaryFileIn(file);
+        killedMidWrite += hasTemporaryFile(file);
 
         ProfileFile profile;
         std::string error;
@@ -285,10 +279,31 @@ TEST(Settings, KilledSavesLoseNothing) {
         ASSERT_TRUE(onDisk == confirmed || onDisk == confirmed + 1) << "round " << round << ": " << onDisk << " after " << confirmed;
         next = onDisk + 1;
         ASSERT_TRUE(store.write("计数", "次数", std::to_string(next++), &error)) << error;
-        ASSERT_FALSE(temporaryFileIn(file)) << "round " << round;
+        ASSERT_FALSE(hasTemporaryFile(file)) << "round " << round;
     }
     RecordProperty("killed_between_write_and_rename", killedMidWrite);
     std::printf("[ info     ] %d of 200 kills fell between writing and renaming\n", killedMidWrite);
+}
+
+TEST(Settings, AFileSavedInUtf8IsReadConvertedOnceAndKept) {
+    const std::string text = "[全屏海报]\r\n编辑框1=1234\r\n编辑框6=https://店铺.example/商品\r\n";
+    for (const std::string& original : {"\xEF\xBB\xBF" + text, text}) {
+        TempProgram temp;
+        std::filesystem::create_directories(temp.settingsFile().parent_path());
+        std::ofstream(temp.settingsFile(), std::ios::binary) << original;
+        Window& w = temp.open("全屏海报");
+        EXPECT_EQ(w.text("图片宽度编辑框"), "1234");
+        EXPECT_EQ(w.text("链接编辑框"), "https://店铺.example/商品");
+        w.userClick("生成并复制");
+        w.userClick("生成并复制");
+        const std::string note = "设置文件是 UTF-8 编码的，已转换为 GBK 保存；原文件另存为 " + pathText(temp.program().settings().utf8BackupFile());
+        EXPECT_EQ(temp.fakes().messages, (std::vector<std::string>{"代码生成并复制成功", note, "代码生成并复制成功"})) << "said once";
+        EXPECT_EQ(readFileBytes(temp.program().settings().utf8BackupFile()).value_or(""), original);
+        std::string saved = readGbkFile(temp.settingsFile());
+        EXPECT_EQ(saved.find("[全屏海报]\r\n编辑框1=1234\r\n"), 0u) << saved;
+        EXPECT_EQ(saved.find("[", 1), std::string::npos) << "one section, not a second one in GBK";
+        EXPECT_NE(saved.find("编辑框6=https://店铺.example/商品\r\n"), std::string::npos) << saved;
+    }
 }
 
 TEST(Settings, RefusedNamesFailTheSave) {

@@ -2,6 +2,7 @@
 // server, the event loop's timers as the run-later service, the footer
 // window typed into as a user would.
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@ private slots:
     void staysResponsiveWhileASlowPageComes();
     void fastTypingSendsOneRequest();
     void aStaleAnswerIsDropped();
+    void anEmptyAddressShowsItsHintAndAFailureItsCause();
 };
 
 void ShopLookupTest::staysResponsiveWhileASlowPageComes() {
@@ -90,6 +92,19 @@ void ShopLookupTest::aStaleAnswerIsDropped() {
     QTest::qWait(1500);
     QVERIFY(favourites(desktop).find("id=2&itemid=2") != std::string::npos);
     QCOMPARE(server.requests("/old"), 1);
+}
+
+void ShopLookupTest::anEmptyAddressShowsItsHintAndAFailureItsCause() {
+    LocalServer server;
+    Desktop desktop;
+    GeneratorWindow* window = desktop.app().openGenerator(kFooter);
+    auto* address = widget<QLineEdit>(window, "店铺地址编辑框");
+    QCOMPARE(address->text(), QString());
+    QCOMPARE(address->placeholderText(), QStringLiteral("https://店铺名.taobao.com"));
+    commitText(address, QString::fromStdString(server.url("/missing")));
+    auto* note = widget<QLabel>(window, "店铺ID提示");
+    QVERIFY(note);
+    QTRY_COMPARE_WITH_TIMEOUT(note->text(), QStringLiteral("收藏链接没有生成：店铺首页没有取到（服务器回答 HTTP 404）"), 3000);
 }
 
 QTEST_MAIN(ShopLookupTest)

@@ -32,7 +32,9 @@ Desktop::~Desktop() {
 std::filesystem::path Desktop::dir() const { return pathFromText(dir_.path().toStdString()); }
 
 void Desktop::writePage(const std::string& name, const std::string& utf8Text) {
-    writeFileAtomically(dir() / "files" / pathFromText(name), utf8ToGbk(lfToCrlf(utf8Text)), true);
+    WriteOptions options;
+    options.createFolder = true;
+    writeFileAtomically(dir() / "files" / pathFromText(name), utf8ToGbk(lfToCrlf(utf8Text)), options);
 }
 
 namespace {

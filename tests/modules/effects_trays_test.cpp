@@ -201,8 +201,18 @@ TEST(BottomTray, HeightTitlesAndCards) {
         EXPECT_EQ(css(attr(cards[i], "style"))["width"], i == 4 ? "190px" : "189px");
         EXPECT_EQ(css(attr(cards[i], "style"))["background-color"], "#FF80C0");
     }
-    EXPECT_TRUE(hasClass(cards[4], "current"));
-    EXPECT_EQ(css(attr(byClass(doc.body(), "fenrik-trigger").at(0), "style"))["opacity"], "0.6");
+    // the current card is marked "hidden" by the widget and uncovers the
+    // card beneath it, in the tray's colours swapped; the tray is see-through as a whole
+    EXPECT_TRUE(has(configOf(slide), "'activeTriggerCls': 'hidden'"));
+    const GumboNode* tray = byClass(doc.body(), "fenrik-trigger").at(0);
+    auto rows = children(tray->parent);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], tray) << "the triggers lie over the row beneath";
+    auto marked = children(rows[0]);
+    ASSERT_EQ(marked.size(), 5u);
+    EXPECT_EQ(css(attr(marked.back(), "style"))["background-color"], "#ffffff");
+    EXPECT_EQ(text(byTag(marked.back(), GUMBO_TAG_SPAN).at(0)), "T5链接1");
+    EXPECT_EQ(css(attr(tray->parent, "style"))["opacity"], "0.6");
     // the form keeps what was typed, and so does the settings store
     EXPECT_EQ(w.text("轮播图高编辑框"), "400");
     EXPECT_EQ(SettingsStore(temp.settingsFile(), true).read(kBottom, "编辑框19", ""), "400");

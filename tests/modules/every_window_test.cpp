@@ -22,6 +22,8 @@ TEST_P(EveryWindow, DefaultsGiveWellFormedCode) {
     TempProgram temp(false);
     Window& w = temp.open(GetParam());
     if (!w.has(kGenerateButton)) GTEST_SKIP() << "a tool without generation";
+    // The one box without a default: no made-up shop is asked for.
+    if (w.has("店铺地址编辑框")) act(w, "店铺地址编辑框", "http://127.0.0.1:1/shop");
     w.userClick(kGenerateButton);
 
     ASSERT_FALSE(temp.fakes().clipboardTexts.empty()) << "nothing copied; messages: " << testing::PrintToString(temp.fakes().messages);

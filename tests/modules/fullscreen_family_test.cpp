@@ -2,7 +2,10 @@
 // driven as a user would and read back with the HTML parser.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/fill.hpp"
+#include "core/samples.hpp"
 #include "core/window.hpp"
 #include "tests/support/dom.hpp"
 #include "tests/support/drive.hpp"
@@ -22,6 +25,14 @@ std::string generateIn(const std::string& caption, const Actions& actions = {}) 
     return generate(temp.open(caption), actions);
 }
 
+// The countdowns' default end time: the start of next month.
+std::string defaultEndTime() {
+    CalendarDay end = firstDayOfNextMonth(localToday());
+    char text[64];
+    std::snprintf(text, sizeof text, "'endTime':'%04d-%02d-01 00:00:00'", end.year, end.month);
+    return text;
+}
+
 // Numbers each window works out from its form, and where they land.
 TEST(FullscreenFamily, DerivedNumbers) {
     struct Case {
@@ -29,23 +40,25 @@ TEST(FullscreenFamily, DerivedNumbers) {
         Actions actions;
         std::vector<std::string> expected;
     } cases[] = {
-        {"全屏倒数计时A", {}, {"style=\"height:688px;z-index:20;\"", "margin-left:0px;float:left;", "'endTime':'2015-12-12 00:00:00'"}},
+        {"全屏倒数计时A", {}, {"style=\"height:688px;z-index:20;\"", "margin-left:0px;float:left;", defaultEndTime()}},
         {"全屏倒数计时A", {{"背景图宽编辑框", "1000"}}, {"margin-left:460px;", "width:1000px;"}},
         {"全屏倒数计时A", {{"缝隙高度组合框", "20px"}}, {"height:678px;z-index:20;"}},
-        {"全屏倒数计时B", {}, {"style=\"height:580px;z-index:20;\""}},
+        {"全屏倒数计时B", {}, {"style=\"height:580px;z-index:20;\"", defaultEndTime()}},
         {"全屏倒数计时B", {{"缝隙高度组合框", "自定义"}, {"缝隙高度编辑框", "25"}}, {"style=\"height:565px;z-index:20;\""}},
-        {"全屏跑马灯", {}, {"style=\"height:390px;z-index:20;\"", "width:1820px;height:400px;", "left:-435px;"}},
-        {"全屏跑马灯", {{"图片宽编辑框", "100"}}, {"width:700px;", "left:--125px;"}},
-        {"十图全屏跑马灯", {}, {"style=\"height:380px;\"", "width:2560px;", "left:-805px;", "width:260px;", "left:2600px;", "left:-1236.5px;"}},
+        // the strip spans the page, its last item holds a copy of the row
+        {"全屏跑马灯", {}, {"style=\"height:390px;z-index:20;\"", "width:1920px;height:400px;", "left:-485px;", "width:2340px;"}},
+        {"全屏跑马灯", {{"图片宽编辑框", "100"}}, {"width:1920px;", "left:-485px;", "width:900px;"}},
+        {"全屏跑马灯", {{"图片宽编辑框", "300"}}, {"width:2100px;", "left:-575px;"}},
+        {"十图全屏跑马灯", {}, {"style=\"height:390px;\"", "width:2560px;", "left:-805px;", "width:260px;", "width:2860px;", "left:-1236.5px;"}},
         {"十图全屏跑马灯", {{"单选框4", "真"}}, {"width:1440px;", "left:-245px;"}},
-        {"十图全屏跑马灯", {{"图片宽编辑框", "300"}}, {"width:310px;", "left:3100px;"}},
+        {"十图全屏跑马灯", {{"图片宽编辑框", "300"}}, {"width:310px;", "width:3410px;"}},
         {"立体电视墙", {}, {"style=\"height:550px;z-index:20;\"", "'easing': 'easeOutStrong','interval':4,'duration':0.5"}},
         {"立体电视墙", {{"缝隙高度组合框", "20px"}}, {"style=\"height:540px;"}},
         {"立体电视墙", {{"缝隙高度组合框", "自定义"}, {"缝隙高度编辑框", "35"}}, {"style=\"height:525px;"}},
         {"八图交错联动", {}, {"style=\"height:490px;\"", "left:-485px;", "top:199px;left:405px;", "top:199px;left:1461px;", "padding-top:100px;", "rgb(0,0,0)", "'easing':'easeBothStrong'"}},
         {"八图交错联动", {{"背景图宽编辑框", "1921"}}, {"left:-486px;", "padding-left:486px;", "left:405.5px;", "left:1461.5px;"}},
         {"八图交错联动", {{"缝隙高度组合框", "20px"}}, {"style=\"height:480px;\""}},
-        {"五图宝贝展台", {}, {"height:580px;overflow:hidden;", "left:-485px;", "padding:0 485px;", "margin-top:40px;"}},
+        {"五图宝贝展台", {}, {"height:590px;overflow:hidden;", "left:-485px;", "padding:0 485px;", "margin-top:40px;"}},
         {"五图宝贝展台", {{"上间距编辑框", "30"}}, {"margin-top:-12px;"}},
         {"全屏触控换图", {}, {"style=\"height:560px;z-index:20;\"", "left:-960px;"}},
         {"全屏触控换图", {{"图片宽编辑框", "1921"}}, {"left:-960.5px;", "width:1921px;height:570px;display:block;"}},
@@ -98,7 +111,10 @@ TEST(CountdownA, FourUnitsInTheRunningPart) {
         EXPECT_EQ(style["color"], "rgb(102,0,255)");
         EXPECT_EQ(style["margin-right"], "11px");
     }
-    EXPECT_TRUE(has(attr(widgets[0], "data-widget-config"), "'endTime':'2030-12-12 00:00:00'"));
+    CalendarDay end = firstDayOfNextMonth(localToday());
+    char month[8];
+    std::snprintf(month, sizeof month, "%02d", end.month);
+    EXPECT_TRUE(has(attr(widgets[0], "data-widget-config"), "'endTime':'2030-" + std::string(month) + "-01 00:00:00'"));
 }
 
 TEST(CountdownB, PanelTilesColoursAndButton) {
@@ -243,7 +259,12 @@ TEST(TenPictureMarquee, ItemsNavigationAndChoices) {
     EXPECT_EQ(attr(byTag(items[0], GUMBO_TAG_IMG).at(0), "src"), "p1.jpg") << "picture 1 never meets picture 10";
     EXPECT_EQ(attr(byTag(items[9], GUMBO_TAG_IMG).at(0), "src"), "p10.jpg");
     EXPECT_EQ(attr(byTag(items[9], GUMBO_TAG_A).at(0), "href"), "l10");
-    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(css(attr(items[i], "style"))["left"], i < 2 ? "2600px" : "") << i;
+    // every item in its own place; the last one carries the row again after its picture
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(css(attr(items[i], "style"))["left"], "") << i;
+    auto again = byTag(items[9], GUMBO_TAG_IMG);
+    ASSERT_EQ(again.size(), 11u);
+    EXPECT_EQ(attr(again[1], "src"), "p1.jpg");
+    EXPECT_EQ(attr(again[10], "src"), "p10.jpg");
     auto triggers = byTag(byClass(doc.body(), "nav_fenrikfilm").at(0), GUMBO_TAG_LI);
     ASSERT_EQ(triggers.size(), 10u);
     for (size_t i = 0; i < 10; ++i) {

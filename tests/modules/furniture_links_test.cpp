@@ -102,8 +102,8 @@ TEST(ShopIdLookup, AnswersOffTheCallersThreadAndSaysWhatFailed) {
         std::string address, id, failure;
     } cases[] = {
         {"http://127.0.0.1:1/shop", "4321", ""},
-        {"http://127.0.0.1:1/plain", "", "店铺首页中没有找到店铺ID"},
-        {"http://127.0.0.1:1/missing", "", "店铺首页没有取到（地址有误或网络不通）"},
+        {"http://127.0.0.1:1/plain", "", "页面里没有找到店铺编号"},
+        {"http://127.0.0.1:1/missing", "", "店铺首页没有取到（服务器回答 HTTP 404）"},
     };
     for (const auto& c : cases) {
         ShopIdLookup lookup(&http);

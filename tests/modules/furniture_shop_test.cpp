@@ -20,6 +20,30 @@ constexpr const char* kShop = "http://127.0.0.1:1/shop";
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+TEST(ShopAddress, EmptyWithAHintAndAnEmptyAddressIsNoLookup) {
+    const struct {
+        const char* caption;
+        const char* button;
+        const char* told;  // the message, or the note of the collector
+    } cases[] = {
+        {"多功能店招", "生成并复制", "代码生成并复制成功，但没有找到店铺ID（没有填写店铺地址），代码中的店铺ID为空"},
+        {"留言版", "生成并复制", "请填写店铺地址"},
+        {"尾页模块", "生成并复制", "代码生成并复制成功"},
+        {"旺铺信息采集", "一键获取", "请填写店铺地址"},
+    };
+    for (const auto& c : cases) {
+        TempProgram temp(false);
+        temp.fakes().httpBody = kShopPage;
+        Window& w = temp.open(c.caption);
+        EXPECT_EQ(w.text("店铺地址编辑框"), "") << c.caption;
+        EXPECT_EQ(w.control("店铺地址编辑框").decl->hint, "https://店铺名.taobao.com") << c.caption;
+        w.userClick(c.button);
+        EXPECT_TRUE(temp.fakes().httpRequests.empty()) << c.caption << " asked for " << temp.fakes().httpRequests.at(0);
+        std::string told = w.has("采集结果") ? w.text("采集结果") : temp.fakes().messages.at(0);
+        EXPECT_EQ(told, c.told) << c.caption;
+    }
+}
+
 // ---- 尾页模块 ----
 
 TEST(Footer, TheAddressFillsTheShopLinks) {
@@ -43,10 +67,12 @@ TEST(Footer, TheAddressFillsTheShopLinks) {
 
 TEST(Footer, AFailedLookupLeavesTheFavouritesLinkEmptyWithANote) {
     const struct {
-        std::string page, note;
+        std::string page;
+        HttpResult::Failure failure;
+        std::string note;
     } cases[] = {
-        {"<html>no id here</html>", "收藏链接没有生成：店铺首页中没有找到店铺ID"},
-        {"", "收藏链接没有生成：店铺首页没有取到（地址有误或网络不通）"},
+        {"<html>no id here</html>", HttpResult::None, "收藏链接没有生成：页面里没有找到店铺编号"},
+        {"", HttpResult::Refused, "收藏链接没有生成：店铺首页没有取到（连接被拒绝）"},
     };
     for (const auto& c : cases) {
         TempProgram temp(false);
@@ -54,6 +80,7 @@ TEST(Footer, AFailedLookupLeavesTheFavouritesLinkEmptyWithANote) {
         Window& w = temp.open("尾页模块");
         w.userType("店铺地址编辑框", kShop);
         temp.fakes().httpBody = c.page;
+        temp.fakes().httpFailure = c.failure;
         w.userType("店铺地址编辑框", std::string(kShop) + "2");
         EXPECT_EQ(w.text("链接6编辑框"), "");
         EXPECT_EQ(w.text("店铺ID提示"), c.note);
@@ -177,14 +204,17 @@ TEST(ShopSign, ColoursKeepOneHash) {
 
 TEST(ShopSign, WithoutAnIdTheCodeIsMadeAndTheMessageSaysSo) {
     const struct {
-        std::string page, message;
+        std::string page;
+        HttpResult::Failure failure;
+        std::string message;
     } cases[] = {
-        {"<html>no id</html>", "代码生成并复制成功，但没有找到店铺ID（店铺首页中没有找到店铺ID），代码中的店铺ID为空"},
-        {"", "代码生成并复制成功，但没有找到店铺ID（店铺首页没有取到（地址有误或网络不通）），代码中的店铺ID为空"},
+        {"<html>no id</html>", HttpResult::None, "代码生成并复制成功，但没有找到店铺ID（页面里没有找到店铺编号），代码中的店铺ID为空"},
+        {"", HttpResult::TimedOut, "代码生成并复制成功，但没有找到店铺ID（店铺首页没有取到（等待超时，服务器没有及时回应）），代码中的店铺ID为空"},
     };
     for (const auto& c : cases) {
         TempProgram temp(false);
         temp.fakes().httpBody = c.page;
+        temp.fakes().httpFailure = c.failure;
         Window& w = temp.open("多功能店招");
         std::string code = generate(w, {{"店铺地址编辑框", kShop}});
         EXPECT_TRUE(contains(code, "add_collection.htm?spm=&id=&itemid="));
@@ -211,7 +241,7 @@ TEST(MessageBoard, HeightsBoardAndTheIdInTheWidgetConfig) {
         Actions actions;
         std::string module, box, board;
     } cases[] = {
-        {{}, "490px", "500px", "url()"},
+        {{}, "490px", "500px", "url(https://img.alicdn.com/imgextra/i2/quorvel/message-board-panel-501x371.jpg)"},
         {{{"背景图高编辑框", "720"}, {"L背景图编辑框", "https://p.example/b.jpg"}}, "710px", "720px", "url(https://p.example/b.jpg)"},
         {{{"不需要背景", "真"}, {"L背景图编辑框", "https://p.example/b.jpg"}}, "490px", "500px", "url(none)"},
     };
@@ -219,6 +249,7 @@ TEST(MessageBoard, HeightsBoardAndTheIdInTheWidgetConfig) {
         TempProgram temp(false);
         temp.fakes().httpBody = kShopPage;
         Window& w = temp.open("留言版");
+        w.userType("店铺地址编辑框", kShop);
         std::string code = generate(w, c.actions);
         EXPECT_EQ(temp.fakes().messages.back(), "代码生成并复制成功");
         EXPECT_EQ(htmlParseErrors(code), 0) << code;
@@ -248,9 +279,9 @@ TEST(MessageBoard, NoBoardHidesItsPictureBoxAndAFailedLookupIsTold) {
     EXPECT_FALSE(w.visible("L背景图编辑框"));
     w.userClick("不需要背景");
     EXPECT_TRUE(w.visible("L背景图编辑框"));
-    std::string code = generate(w);
+    std::string code = generate(w, {{"店铺地址编辑框", kShop}});
     EXPECT_TRUE(contains(code, "&quot;target_key&quot;:&quot;&quot;"));
-    EXPECT_EQ(temp.fakes().messages.back(), "代码生成并复制成功，但没有找到店铺ID（店铺首页中没有找到店铺ID），代码中的店铺ID为空");
+    EXPECT_EQ(temp.fakes().messages.back(), "代码生成并复制成功，但没有找到店铺ID（页面里没有找到店铺编号），代码中的店铺ID为空");
 }
 
 TEST(MessageBoard, TheUserNumberSettingIsEscapedInTheConfig) {
@@ -258,7 +289,7 @@ TEST(MessageBoard, TheUserNumberSettingIsEscapedInTheConfig) {
     temp.fakes().httpBody = kShopPage;
     temp.program().settings().write("店铺链接", "rec_user_id", "12\"3<b>");
     Window& w = temp.open("留言版");
-    Document doc(generate(w));
+    Document doc(generate(w, {{"店铺地址编辑框", kShop}}));
     std::string config = attr(byClass(doc.body(), "sns-comment").at(0), "data-comment");
     EXPECT_TRUE(isValidJson(config)) << config;
     EXPECT_TRUE(contains(config, "\"rec_user_id\":\"12\\\"3<b>\"")) << config;
@@ -324,13 +355,14 @@ TEST(ShopCollector, OneFetchGivesLinksAndSign) {
 TEST(ShopCollector, WhatIsMissingIsEmptyAndSaid) {
     const struct {
         std::string page;
+        HttpResult::Failure failure;
         bool links, sign;
         std::string note;
     } cases[] = {
-        {"shopId=9;userId <div class=\"banner-box\">no end", true, false, "店铺首页中没有找到店招代码（页面中没有店招的标记）"},
-        {"<div class=\"banner-box\">s</div></div></div><s class=\"skin-box-bt\">", false, true,
+        {"shopId=9;userId <div class=\"banner-box\">no end", HttpResult::None, true, false, "店铺首页中没有找到店招代码（页面中没有店招的标记）"},
+        {"<div class=\"banner-box\">s</div></div></div><s class=\"skin-box-bt\">", HttpResult::None, false, true,
          "店铺首页中没有找到店铺ID（没有它就没有收藏链接和分享链接）"},
-        {"", false, false, "采集失败：店铺首页没有取到（地址有误或网络不通）"},
+        {"", HttpResult::TooLarge, false, false, "采集失败：店铺首页没有取到（页面太大）"},
     };
     for (const auto& c : cases) {
         TempProgram temp(false);
@@ -339,6 +371,7 @@ TEST(ShopCollector, WhatIsMissingIsEmptyAndSaid) {
         act(w, {{"店铺地址编辑框", kShop}});
         w.userClick("一键获取");
         temp.fakes().httpBody = c.page;
+        temp.fakes().httpFailure = c.failure;
         w.userClick("一键获取");
         EXPECT_EQ(w.text("分享链接编辑框").empty(), !c.links) << c.page;
         EXPECT_EQ(w.text("收藏链接编辑框").empty(), !c.links) << c.page;

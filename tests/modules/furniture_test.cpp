@@ -1,6 +1,7 @@
 // The shop furniture windows driven as a user would.
 #include <gtest/gtest.h>
 
+#include "core/samples.hpp"
 #include "tests/support/dom.hpp"
 #include "tests/support/drive.hpp"
 #include "tests/support/fakes.hpp"
@@ -111,7 +112,7 @@ TEST(ServiceCentre, NineEntriesInThreeGroupsWithTheirMargins) {
         auto links = byTag(entries[i], GUMBO_TAG_A);
         ASSERT_EQ(links.size(), 2u);
         EXPECT_EQ(text(links[1]), "昵称0" + std::to_string(i + 1));
-        EXPECT_TRUE(has(css(attr(links[0], "style"))["background-image"], "service-avatar-60x60.jpg"));
+        EXPECT_TRUE(has(css(attr(links[0], "style"))["background-image"], "service-avatar-60x60-" + std::to_string(i + 1) + ".jpg"));
         EXPECT_TRUE(has(attr(links[0], "href"), "status=2")) << attr(links[0], "href");
         EXPECT_TRUE(has(attr(links[1], "href"), "status=1"));
     }
@@ -150,7 +151,7 @@ TEST(ServiceCentre, ClearAddressesLeavesEveryBox) {
     w.userClick("清空地址栏");
     EXPECT_EQ(w.text("图片1"), "x.jpg");
     EXPECT_EQ(w.text("旺旺1"), "y");
-    EXPECT_EQ(w.text("图片9"), w.text("图片2"));
+    EXPECT_EQ(w.text("图片9"), samplePicture("service-avatar", 60, 60, 9));
 }
 
 TEST(ChatCode, OneButtonPerAccountEncodedInBothAddresses) {

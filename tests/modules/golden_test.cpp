@@ -84,8 +84,9 @@ const GoldenCase kCases[] = {
     {"touch-default", "轮播触控组合", {}},
     {"compare-default", "五图轮播展示对比", {}},
     {"footer-default", "尾页模块", {}},
-    {"sign-default", "多功能店招", {}},
-    {"message-board-default", "留言版", {}},
+    // The shop address has no default: the defaults and a typed address.
+    {"sign-default", "多功能店招", {{"店铺地址编辑框", "https://quorvel-sample.taobao.com"}}},
+    {"message-board-default", "留言版", {{"店铺地址编辑框", "https://quorvel-sample.taobao.com"}}},
 };
 
 std::filesystem::path goldenPath(const std::string& file) {
@@ -147,6 +148,10 @@ std::vector<EveryWindowCase> everyWindowCases() {
     return out;
 }
 
+// The countdowns' default end date is the first of next month, which moves
+// with the calendar; their defaults are kept with this date instead.
+const Actions kFixedEndDate{{"年份编辑框", "2030"}, {"月份编辑框", "01"}, {"日期编辑框", "01"}};
+
 class GoldenEveryWindow : public ::testing::TestWithParam<EveryWindowCase> {};
 
 TEST_P(GoldenEveryWindow, SameCodeAsBefore) {
@@ -154,6 +159,9 @@ TEST_P(GoldenEveryWindow, SameCodeAsBefore) {
     TempProgram p;
     Window& w = p.open(c.caption);
     if (c.changed) changeEveryControl(w);
+    else
+        for (const auto& [box, value] : kFixedEndDate)
+            if (w.has(box)) act(w, box, value);
     expectGolden("windows/" + c.caption + (c.changed ? "-changed" : "-default"), generate(w));
 }
 

@@ -25,13 +25,16 @@ protected:
 
 TEST_F(ChineseFolder, WritesReplacesAndReadsFiles) {
     const auto file = dir_ / pathFromText("配置/配置.ini");
-    std::string error;
-    ASSERT_TRUE(writeFileAtomically(file, "第一\r\n", true, &error)) << error;
-    ASSERT_TRUE(writeFileAtomically(file, std::string("第二\0\xFF", 8), false, &error)) << error;
+    WriteOptions createFolder;
+    createFolder.createFolder = true;
+    FileWrite first = writeFileAtomically(file, "第一\r\n", createFolder);
+    ASSERT_TRUE(first.ok()) << first.error;
+    FileWrite second = writeFileAtomically(file, std::string("第二\0\xFF", 8));
+    ASSERT_TRUE(second.ok()) << second.error;
     FileRead read = readRegularFile(file);
     ASSERT_EQ(read.status, FileRead::Ok) << read.error;
     EXPECT_EQ(read.bytes, std::string("第二\0\xFF", 8));
-    EXPECT_EQ(readFileCapped(file, 4).status, FileRead::TooLarge);
+    EXPECT_EQ(readRegularFile(file, 4).status, FileRead::TooLarge);
     EXPECT_EQ(readRegularFile(dir_ / pathFromText("没有.ini")).status, FileRead::Missing);
     EXPECT_EQ(readRegularFile(dir_).status, FileRead::Failed);  // a folder is not read
 

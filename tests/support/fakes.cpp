@@ -33,6 +33,12 @@ void TempProgram::writePage(const std::string& name, const std::string& utf8Text
     out << utf8ToGbk(lfToCrlf(utf8Text));
 }
 
+bool hasTemporaryFile(const std::filesystem::path& target) {
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+        if (isTemporaryFileOf(entry.path(), target)) return true;
+    return false;
+}
+
 std::string readGbkFile(const std::filesystem::path& path) { return gbkToUtf8(readFileBytes(path).value_or("")); }
 
 }  // namespace qv::test

@@ -22,7 +22,9 @@ struct FakeServices : Clipboard, MessageBox, ShellOpen, HttpGet, SaveDialog, Scr
     std::vector<std::string> messages;
     std::vector<std::string> opened;
     std::vector<std::string> httpRequests;
-    std::string httpBody;
+    std::string httpBody;  // every GET gives this page...
+    HttpResult::Failure httpFailure = HttpResult::None;  // ...or, when set, fails so
+    int httpStatus = 0;
     std::optional<std::string> savePath;
     ScreenSize screen{1920, 1080};
 
@@ -32,9 +34,13 @@ struct FakeServices : Clipboard, MessageBox, ShellOpen, HttpGet, SaveDialog, Scr
         opened.push_back(target);
         return true;
     }
-    std::string get(const std::string& url) override {
+    HttpResult get(const std::string& url) override {
         httpRequests.push_back(url);
-        return httpBody;
+        HttpResult r;
+        r.failure = httpFailure;
+        r.status = httpStatus;
+        if (r.ok()) r.body = httpBody;
+        return r;
     }
     std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return savePath; }
     ScreenSize size() override { return screen; }
@@ -43,18 +49,21 @@ struct FakeServices : Clipboard, MessageBox, ShellOpen, HttpGet, SaveDialog, Scr
 };
 
 // An HTTP client whose answers wait until the test lets them go: pages by
-// address (the empty body for others), held while `hold` is set.
+// address (HTTP status 404 for others), held while `hold` is set.
 class HeldHttp : public HttpGet {
 public:
     std::map<std::string, std::string> pages;
 
-    std::string get(const std::string& url) override {
+    HttpResult get(const std::string& url) override {
         std::unique_lock lock(mutex_);
         requests_.push_back(url);
         asked_.notify_all();
         released_.wait(lock, [this] { return !hold_; });
+        HttpResult r;
         auto it = pages.find(url);
-        return it == pages.end() ? std::string() : it->second;
+        if (it != pages.end()) r.body = it->second;
+        else r.failure = HttpResult::HttpStatus, r.status = 404;
+        return r;
     }
     void hold() { std::lock_guard lock(mutex_); hold_ = true; }
     void release() {
@@ -94,6 +103,9 @@ private:
     FakeServices fakes_;
     std::unique_ptr<Program> program_;
 };
+
+// Whether a temporary file of target's atomic writes is in its folder.
+bool hasTemporaryFile(const std::filesystem::path& target);
 
 // The whole file as UTF-8 text (it is stored as GBK).
 std::string readGbkFile(const std::filesystem::path& path);

@@ -28,6 +28,8 @@ public:
     void serve(const std::string& path, std::string body, std::string extraHeaders = {}, int delayMs = 0);
     std::string url(const std::string& path) const;
     int port() const { return port_; }
+    // A port of 127.0.0.1 on which nothing listens (one just given back).
+    static int closedPort();
     // Requests received, in all and for one path.
     int requests() const { return requests_; }
     int requests(const std::string& path) const;

@@ -24,15 +24,16 @@ TEST(WinHttpGet, BodyOrNothingWithinItsLimits) {
     const struct {
         const char* what;
         std::string path, body;
+        HttpResult::Failure failure;
     } cases[] = {
-        {"page", "/page", "<html>店铺</html>"},
-        {"redirect to http", "/to-page", "<html>店铺</html>"},
-        {"redirect to a local file", "/to-file", ""},
-        {"endless redirects", "/loop", ""},
-        {"body over the cap", "/big", ""},
-        {"not found", "/missing", ""},
-        {"slower than the total timeout", "/slow", ""},
-        {"a server that never answers", "/silent", ""},
+        {"page", "/page", "<html>店铺</html>", HttpResult::None},
+        {"redirect to http", "/to-page", "<html>店铺</html>", HttpResult::None},
+        {"redirect to a local file", "/to-file", "", HttpResult::RedirectRefused},
+        {"endless redirects", "/loop", "", HttpResult::RedirectRefused},
+        {"body over the cap", "/big", "", HttpResult::TooLarge},
+        {"not found", "/missing", "", HttpResult::HttpStatus},
+        {"slower than the total timeout", "/slow", "", HttpResult::TimedOut},
+        {"a server that never answers", "/silent", "", HttpResult::TimedOut},
     };
     HttpLimits limits;
     limits.totalTimeoutMs = 1000;
@@ -41,7 +42,9 @@ TEST(WinHttpGet, BodyOrNothingWithinItsLimits) {
     auto http = makeHttpClient(limits);
     for (const auto& c : cases) {
         auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(http->get(serverUrl(c.path)), c.body) << c.what;
+        HttpResult r = http->get(serverUrl(c.path));
+        EXPECT_EQ(r.body, c.body) << c.what;
+        EXPECT_EQ(r.failure, c.failure) << c.what << ": " << r.detail;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.what << " took too long";
     }
 }
@@ -50,8 +53,8 @@ TEST(WinHttpGet, RefusesOtherSchemesWithoutAsking) {
     auto http = makeHttpClient();
     for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://127.0.0.1:1/page", "127.0.0.1:1/page",
                                                            "http://127.0.0.1:1/page\r\nX: y"})
-        EXPECT_TRUE(http->get(url).empty()) << url;
-    EXPECT_TRUE(http->get("http://127.0.0.1:1/").empty());  // closed port: nothing, quickly
+        EXPECT_EQ(http->get(url).failure, HttpResult::NotWebAddress) << url;
+    EXPECT_EQ(http->get("http://127.0.0.1:1/").failure, HttpResult::Refused);  // closed port: quickly
 }
 
 }  // namespace

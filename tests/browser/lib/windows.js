@@ -16,7 +16,9 @@ import { preview, generate, runWindow } from './cli.js';
 // several pages, one button each. `inert`: how many widgets of the default
 // output the shop itself would leave dead (a config that is not JSON);
 // none unless said. `actions`: NAME=VALUE settings made before the window
-// previews or generates.
+// previews or generates. `reaches: { below, above }`: how many pixels the
+// default module reaches on purpose into the next module and under the
+// navigation bar (none unless said).
 export const WINDOWS = {
   全屏海报: { checks: ['fullWidth'] },
   全屏视频定位: { checks: ['fullWidth', 'flash'] },
@@ -54,8 +56,8 @@ export const WINDOWS = {
   },
   // Full-screen family: marquees, TV wall, interlock, showcase stand, hover switch
   // (the countdowns are above). The strips and the showcase are pulled left
-  // of the column rather than wrapped; the seven-picture strip is 1820 px
-  // wide with its defaults.
+  // of the column rather than wrapped; the seven-picture strip spans the
+  // page with its defaults.
   十图全屏跑马灯: { checks: ['fullWidth', 'marquee'], variants: [{ settings: ['单选框4=真'], checks: ['fullWidth', 'marquee'] }] },
   全屏跑马灯: { checks: ['fullWidth', 'marquee'] },
   立体电视墙: { checks: ['fullWidth', 'linkedCarousels', 'hoverOverlay'] },
