@@ -4,10 +4,12 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "core/actions.hpp"
 #include "core/colour.hpp"
 #include "core/files.hpp"
 #include "core/form.hpp"
 #include "core/gbk.hpp"
+#include "core/interrupt.hpp"
 #include "core/later.hpp"
 #include "core/lookup.hpp"
 #include "core/platform.hpp"
@@ -17,6 +19,8 @@
 #include "core/text.hpp"
 #include "core/window.hpp"
 #include "net/http_client.hpp"
+#include "serve/face.hpp"
+#include "serve/server.hpp"
 
 namespace qv {
 namespace {
@@ -27,6 +31,7 @@ constexpr const char* kUsage =
     "       quorvel-cli generate CAPTION [NAME=VALUE | click:NAME]...\n"
     "       quorvel-cli preview CAPTION [NAME=VALUE | click:NAME]... [--open]\n"
     "       quorvel-cli run CAPTION [NAME=VALUE | click:NAME]... [--print NAME|result|clipboard|messages]...\n"
+    "       quorvel-cli serve [--port N] [--open]\n"
     "options: --dir DIR  --settings  --gbk\n";
 
 class UsageError : public std::runtime_error {
@@ -62,6 +67,7 @@ struct Options {
     bool settings = false;
     bool gbk = false;
     bool open = false;
+    int port = 0;
 };
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -78,44 +84,36 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--gbk") o.gbk = true;
         else if (a == "--open") o.open = true;
         else if (a == "--print") o.prints.push_back(next());
+        else if (a == "--port") {
+            std::string value = next();
+            o.port = value.size() <= 5 && value.find_first_not_of("0123456789") == std::string::npos ? std::stoi(value) : 0;
+            if (o.port < 1 || o.port > 65535) throw UsageError("--port takes a port number from 1 to 65535, not " + value);
+        }
         else if (a == "--help" || a == "-h") throw UsageError("");
         else if (startsWith(a, "--")) throw UsageError("unknown option " + a);
         else positional.push_back(a);
     }
     if (positional.empty()) throw UsageError("");
     o.command = positional[0];
-    if (o.command != "list" && o.command != "controls" && o.command != "generate" && o.command != "preview" && o.command != "run")
+    if (o.command != "list" && o.command != "controls" && o.command != "generate" && o.command != "preview" && o.command != "run" &&
+        o.command != "serve")
         throw UsageError("unknown command " + o.command);
-    if (o.command != "list") {
+    if (o.command == "serve") {
+        if (positional.size() > 1) throw UsageError("serve takes no arguments");
+    } else if (o.command != "list") {
         if (positional.size() < 2) throw UsageError(o.command + " needs a window caption");
         o.caption = positional[1];
         o.actions.assign(positional.begin() + 2, positional.end());
     } else if (positional.size() > 1) {
         throw UsageError("list takes no arguments");
     }
-    if (o.open && o.command != "preview") throw UsageError("--open is for preview");
+    if (o.open && o.command != "preview" && o.command != "serve") throw UsageError("--open is for preview and serve");
+    if (o.port && o.command != "serve") throw UsageError("--port is for serve");
     if (!o.prints.empty() && o.command != "run") throw UsageError("--print is for run");
     if (o.command == "controls" && !o.actions.empty()) throw UsageError("controls takes only a caption");
     if (o.dir.empty()) o.dir = programFolder();
     return o;
 }
-
-std::string names(const Window& w) {
-    std::vector<std::string> list;
-    for (const auto& c : w.controls()) list.push_back(c.decl->name);
-    return join(list, ", ");
-}
-
-std::optional<bool> parseState(const std::string& v) {
-    if (v == "真" || v == "true" || v == "1") return true;
-    if (v == "假" || v == "false" || v == "0") return false;
-    return std::nullopt;
-}
-
-struct Action {
-    bool click = false;
-    std::string name, value;
-};
 
 // All values read with @FILE in one run are capped together, so that a
 // large file, or many, end in a message instead of running out of memory.
@@ -187,78 +185,39 @@ std::vector<Action> readActions(const std::vector<std::string>& raw) {
     return actions;
 }
 
-// Checks every action against the window before anything is done.
-void checkActions(const Window& w, const std::vector<Action>& actions) {
-    for (const auto& a : actions) {
-        if (!w.has(a.name)) throw UsageError("window \"" + w.caption() + "\" has no control \"" + a.name + "\"; controls: " + names(w));
-        const ControlDecl& decl = *w.control(a.name).decl;
-        if (a.click) continue;
-        switch (decl.kind) {
-        case Kind::Check:
-        case Kind::Radio: {
-            auto state = parseState(a.value);
-            if (!state) throw UsageError("\"" + a.name + "\" takes 真 or 假 (true/false, 1/0), not \"" + a.value + "\"");
-            if (decl.kind == Kind::Radio && !*state && w.checked(a.name))
-                throw UsageError("radio button \"" + a.name + "\" is unchecked by clicking another one of its group");
-            break;
-        }
-        case Kind::ColourPicker:
-            if (!parseColour(a.value)) throw UsageError("\"" + a.name + "\" takes a colour RRGGBB or r,g,b, not \"" + a.value + "\"");
-            break;
-        case Kind::Button:
-        case Kind::Label:
-            throw UsageError("\"" + a.name + "\" is a " + kindWord(decl.kind) + " and takes no value; use click:" + a.name);
-        default:
-            break;
-        }
+// The browser face: serves until interrupted (Ctrl+C, SIGINT, SIGTERM),
+// then ends the server and its streams and returns 0.
+int serve(const Options& o, std::ostream& out, std::ostream& err, const std::function<void(std::ostream&, const std::string&)>& print) {
+    catchInterrupts();
+    ServeLoop loop;
+    FaceServices face;
+    std::unique_ptr<HttpGet> http = makeHttpClient();
+    Services services;
+    services.clipboard = &face;
+    services.messages = &face;
+    services.shell = &face;
+    services.http = http.get();
+    services.later = &loop;
+    Program program(o.dir, services, windowRegistry(), o.settings);
+    ServeOptions options;
+    options.port = o.port;
+    options.face = true;
+    Server server(program, loop, options, &face);
+    std::string error;
+    if (!server.start(&error)) {
+        print(err, "quorvel-cli: cannot serve: " + error + "\n");
+        return 2;
     }
-}
-
-void perform(Window& w, const Action& a) {
-    if (a.click) {
-        w.userClick(a.name);
-        return;
+    print(out, server.address() + "\n");
+    out.flush();
+    if (o.open) {
+        TerminalServices terminal;
+        terminal.reallyOpen = true;
+        if (!terminal.open(server.address())) print(err, "quorvel-cli: no browser could be started\n");
     }
-    const Control& c = w.control(a.name);
-    switch (c.decl->kind) {
-    case Kind::Edit: w.userType(a.name, a.value); break;
-    case Kind::Combo: {
-        for (size_t i = 0; i < c.items.size(); ++i) {
-            if (c.items[i] == a.value) {
-                w.userChoose(a.name, static_cast<int>(i));
-                return;
-            }
-        }
-        w.userType(a.name, a.value);
-        break;
-    }
-    case Kind::Check:
-    case Kind::Radio:
-        if (c.checked != *parseState(a.value)) w.userClick(a.name);
-        break;
-    case Kind::ColourPicker: w.userPickColour(a.name, *parseColour(a.value)); break;
-    default: break;
-    }
-}
-
-std::string escapeLine(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        if (ch == '\r') out += "\\r";
-        else if (ch == '\n') out += "\\n";
-        else if (ch == '\t') out += "\\t";
-        else out += ch;
-    }
-    return out;
-}
-
-std::string stateText(const Control& c) {
-    switch (c.decl->kind) {
-    case Kind::Check:
-    case Kind::Radio: return c.checked ? "真" : "假";
-    case Kind::ColourPicker: return colourToHex(c.colour);
-    default: return escapeLine(c.text);
-    }
+    loop.run([] { return !interrupted(); });
+    server.stop();
+    return 0;
 }
 
 }  // namespace
@@ -270,6 +229,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         Options o = parseOptions(args);
         gbk = o.gbk;
         const Registry& registry = windowRegistry();
+        if (o.command == "serve") return serve(o, out, err, print);
         if (o.command == "list") {
             for (const auto& def : registry.all()) print(out, def->form.caption() + "\t" + def->form.title() + "\n");
             return 0;
@@ -297,7 +257,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (o.command == "controls") {
             Window& w = program.openWindow(o.caption);
             for (const auto& c : w.controls()) {
-                print(out, c.decl->name + "\t" + kindWord(*c.decl) + "\t" + stateText(c) + "\t" + escapeLine(join(c.items, "|")) +
+                print(out, c.decl->name + "\t" + kindWord(*c.decl) + "\t" + stateText(w, c.decl->name) + "\t" + escapeLine(join(c.items, "|")) +
                                "\t" + (c.visible ? "visible" : "hidden") + "\n");
             }
             return 0;
@@ -316,7 +276,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 throw UsageError("window \"" + o.caption + "\" has no \"" + kPreviewButton + "\" button");
             for (const auto& what : o.prints) {
                 if (what != "result" && what != "clipboard" && what != "messages" && !probe.has(what))
-                    throw UsageError("nothing to print called \"" + what + "\"; use result, clipboard, messages or a control: " + names(probe));
+                    throw UsageError("nothing to print called \"" + what + "\"; use result, clipboard, messages or a control: " + controlNames(probe));
             }
         }
 
@@ -374,9 +334,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             else if (what == "clipboard") print(out, terminal.clipboard.value_or("") + "\n");
             else if (what == "messages") for (const auto& m : terminal.messages) print(out, m + "\n");
             else print(out, w.control(what).decl->kind == Kind::Edit || w.control(what).decl->kind == Kind::Combo ? w.text(what) + "\n"
-                                                                                                                   : stateText(w.control(what)) + "\n");
+                                                                                                                   : stateText(w, what) + "\n");
         }
         return finish();
+    } catch (const ActionError& e) {
+        print(err, std::string("quorvel-cli: ") + e.what() + "\n");
+        return 2;
     } catch (const UsageError& e) {
         if (*e.what()) print(err, std::string("quorvel-cli: ") + e.what() + "\n");
         else print(err, kUsage);

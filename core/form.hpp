@@ -31,6 +31,7 @@ struct ControlDecl {
     bool readOnly = false;
     bool number = false;  // an edit box that holds a number (the desktop marks other texts)
     std::string hint;     // edit boxes: a grey example shown while the box is empty (never a value)
+    bool hex = false;     // an edit box that holds a hex colour (RRGGBB or RGB)
 };
 
 // The kind word of a declared control: "number" for an edit box that holds

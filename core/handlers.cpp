@@ -1,11 +1,13 @@
 #include "core/handlers.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "core/choices.hpp"
 #include "core/form.hpp"
 #include "core/pipeline.hpp"
 #include "core/program.hpp"
+#include "core/text.hpp"
 #include "core/window.hpp"
 
 namespace qv {
@@ -41,8 +43,23 @@ void loadSettingsOnCreate(Window& window) {
     window.onCreated([](Window& w) { w.program().settings().loadWindow(w); });
 }
 
+namespace {
+// The colour of a hex colour box's text ("f00" is ff0000); nothing for a
+// text that is no colour.
+std::optional<Colour> hexBoxColour(const std::string& text) {
+    std::string plain = plainHexColour(text).value_or("");
+    if (plain.size() == 3) plain = {plain[0], plain[0], plain[1], plain[1], plain[2], plain[2]};
+    return plain.empty() ? std::nullopt : parseColour(plain);
+}
+}  // namespace
+
 void wireHexPicker(Window& window, const std::string& picker, const std::string& box) {
     window.on(picker, Event::ColourChanged, [picker, box](Window& w) { w.setText(box, colourToHex(w.colour(picker))); });
+    auto follow = [picker, box](Window& w) {
+        if (auto colour = hexBoxColour(w.text(box)); colour && *colour != w.colour(picker)) w.setColour(picker, *colour);
+    };
+    window.on(box, Event::TextChanged, follow);
+    window.onCreated(follow);
 }
 
 void wireRgbPicker(Window& window, const std::string& picker) {
@@ -78,7 +95,7 @@ std::string mapChoice(Window& window, const std::string& combo, const ChoiceTabl
 
 void hexColourField(Form& form, const std::string& box, const std::string& picker, const std::string& label,
                     const std::string& hex) {
-    form.edit(box, label, hex);
+    form.edit(box, label, hex).hex = true;
     form.colourPicker(picker, "", parseColour(hex).value_or(Colour{})).sameRow = true;
 }
 
@@ -98,9 +115,23 @@ void wireGapField(Window& window, bool focus) {
     showWhileChosen(window, "缝隙高度组合框", {"缝隙高度编辑框"}, "自定义", focus);
 }
 
-std::string gapValue(Window& window) {
-    std::string& gap = kept(window, "gap");
-    gapHeight(window.text("缝隙高度组合框"), window.text("缝隙高度编辑框"), gap);
+std::string keptGap(Window& window, const std::string& combo, const std::string& custom, const std::string& keptName) {
+    std::string& gap = kept(window, keptName);
+    if (!gapHeight(window.text(combo), window.text(custom), gap) && gap.empty())
+        gapHeight(window.control(combo).decl->text, window.text(custom), gap);
+    return gap;
+}
+
+std::string gapValue(Window& window) { return keptGap(window, "缝隙高度组合框", "缝隙高度编辑框", "gap"); }
+
+std::string gapLength(Window& window, const std::string& combo, const std::string& custom, const std::string& keptName) {
+    std::string& gap = kept(window, keptName);
+    const Control& c = window.control(combo);
+    if (c.current >= 0 && c.current + 1 == static_cast<int>(c.items.size())) {
+        std::string number = plainNumber(window.text(custom)).value_or("");
+        gap = (number.empty() ? "0" : number) + "px";
+    } else if (c.current >= 0) gap = c.text;
+    else if (gap.empty()) gap = c.decl->text;
     return gap;
 }
 

@@ -33,7 +33,9 @@ void showWhileChecked(Window& window, const std::string& check, std::vector<std:
 // The created handler of most windows: restore the form from the settings store.
 void loadSettingsOnCreate(Window& window);
 
-// Colour pickers. Hex wiring: a new colour is written into box as RRGGBB.
+// Colour pickers. Hex wiring: a new colour is written into box as RRGGBB;
+// the picker shows the box's colour when the window has opened (after its
+// settings were loaded) and follows what is typed into the box.
 void wireHexPicker(Window& window, const std::string& picker, const std::string& box);
 // R,g,b wiring: a new colour is kept in the state record as "r,g,b".
 void wireRgbPicker(Window& window, const std::string& picker);
@@ -72,9 +74,17 @@ void gapField(Form& form, const std::string& defaultText, const std::vector<std:
 // focus into it); hides it for the other items.
 void wireGapField(Window& window, bool focus = true);
 // The gap value by the gap-height rule, kept in the state record: a text
-// that is none of the items keeps the previous generation's value (empty
-// before the first).
+// that is none of the items keeps the previous generation's value (before
+// the first, the value of the form's default item).
 std::string gapValue(Window& window);
+// The same rule for a gap combo box and custom box of other names, kept
+// under keptName.
+std::string keptGap(Window& window, const std::string& combo, const std::string& custom, const std::string& keptName);
+// A gap written as a whole CSS length: the chosen item as it stands
+// ("-10px"), or for the last item "自定义" the custom box's number with its
+// unit ("5" and "5px" both give "5px"). A text that is no item keeps the
+// previous generation's length (before the first, the default item's).
+std::string gapLength(Window& window, const std::string& combo, const std::string& custom, const std::string& keptName);
 
 // Own settings sections: a window that keeps chosen boxes under a section of
 // its own, each under a key of its own, instead of the numbered keys of the

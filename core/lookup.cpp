@@ -104,8 +104,12 @@ bool deliver(Program& program, const std::string& caption) {
     std::optional<ShopIdAnswer> answer = wl.lookup.take();
     if (!answer) return !wl.lookup.pending();
     Window* w = program.findOpen(caption);
-    if (!w || !w->has(wl.box) || w->text(wl.box) != answer->address) return true;  // dropped
+    if (!w || !w->has(wl.box) || w->text(wl.box) != answer->address) {  // dropped
+        if (w && !wl.lookup.pending()) w->setStatus("");
+        return true;
+    }
     wl.last = *answer;
+    w->setStatus(answer->found() ? "已读取店铺（店铺ID " + answer->id + "）" : "没有读取到店铺ID：" + answer->failure());
     ShopIdAnswered answered = wl.answered;  // it may start the next request
     if (answered) answered(*w, *answer);
     return true;
@@ -134,6 +138,7 @@ void lookUpShopId(Window& w, const std::string& addressBox, ShopIdAnswered answe
     wl.box = addressBox;
     wl.answered = std::move(answered);
     wl.lookup.start(w.text(addressBox));
+    w.setStatus("正在读取店铺…", true);
     RunLater* later = program.services().later;
     if (!later) {
         wl.lookup.wait();
@@ -177,6 +182,7 @@ std::string shopIdReport(const ShopIdAnswer& answer) {
 
 void wireOutputWithShopId(Window& w, Output output, const std::string& addressBox) {
     output.report = [](Window& win) { return shopIdReport(lastShopIdAnswer(win)); };
+    w.setBuilder(output.build);  // the live preview uses the id known so far
     auto shared = std::make_shared<Output>(std::move(output));
     auto whenIdKnown = [addressBox](Window& win, std::function<void(Window&)> then) {
         if (win.text(addressBox).empty()) {

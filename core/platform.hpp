@@ -1,11 +1,14 @@
 #pragma once
 // What differs between the systems the program runs on, in one place: a
 // POSIX implementation (platform_posix.cpp) and a Windows one
-// (platform_windows.cpp). Everything else in core/, modules/, net/ and cli/
-// is written once for both. Text crossing this interface is UTF-8, paths
+// (platform_windows.cpp). Everything else in core/, modules/, net/, cli/,
+// serve/ and desktop/ is written once for both. The file functions of
+// files.hpp that depend on the system (readRegularFile, FileLock) are
+// defined there too. Text crossing this interface is UTF-8, paths
 // are std::filesystem::path (wide characters on Windows, so that folders
 // with Chinese names work).
 #include <filesystem>
+#include <string_view>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -53,5 +56,42 @@ private:
 // the heap and up to 64 MB of freed heap is kept for the next generation.
 // Elsewhere (Windows' heap keeps freed blocks already) it does nothing.
 void keepLargeBlocksForReuse();
+
+// Processes and files, for files.cpp.
+
+int currentProcessId();
+
+// Creates file anew (never through a link or over a file already there; a
+// name left at file is removed first) and writes bytes into it, readable by
+// its owner only until it gets perms at the end (POSIX; on Windows a new
+// file takes its folder's access rights). The data reaches the disk before
+// this returns. Empty when written; otherwise the reason, with file removed.
+std::string writeNewFile(const std::filesystem::path& file, std::string_view bytes, std::filesystem::perms perms);
+
+// Puts from in the place of to in one step, so that a reader sees the old
+// file or the new one: rename, or MoveFileExW(MOVEFILE_REPLACE_EXISTING |
+// MOVEFILE_WRITE_THROUGH) on Windows. Empty when done; otherwise the reason.
+std::string replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The permissions a new file of the user gets (0666 less the umask on
+// POSIX systems).
+std::filesystem::perms newFilePermissions();
+
+// A shared library loaded while the program runs, for a part most sessions
+// never need (the HTTP client and its many libraries), so that start-up does
+// not pay for it: dlopen, or LoadLibraryExW on Windows.
+class SharedLibrary {
+public:
+    virtual ~SharedLibrary() = default;
+    // The address of an exported symbol; nullptr when there is none.
+    virtual void* symbol(const char* name) const = 0;
+};
+
+// Loads the library; nothing, with the reason in error, when it cannot.
+std::unique_ptr<SharedLibrary> loadSharedLibrary(const std::filesystem::path& file, std::string* error = nullptr);
+
+// The file name of a loadable module on this system: "quorvel_curl" gives
+// "quorvel_curl.so" or "quorvel_curl.dll".
+std::string moduleFileName(const std::string& name);
 
 }  // namespace qv

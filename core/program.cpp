@@ -40,7 +40,11 @@ Window* Program::findOpen(const std::string& caption) {
     return it == open_.end() ? nullptr : it->second.get();
 }
 
-void Program::closeWindow(const std::string& caption) { open_.erase(caption); }
+void Program::closeWindow(const std::string& caption) {
+    if (open_.count(caption))
+        for (const auto& listener : closeListeners_) listener(caption);
+    open_.erase(caption);
+}
 
 WindowShopLookup& Program::shopLookup(const std::string& caption) {
     auto& slot = lookups_[caption];
@@ -49,7 +53,8 @@ WindowShopLookup& Program::shopLookup(const std::string& caption) {
 }
 
 void Program::message(const std::string& text) {
-    if (services_.messages) services_.messages->show(text);
+    if (messageSink_) messageSink_->push_back(text);
+    else if (services_.messages) services_.messages->show(text);
 }
 
 void Program::copyToClipboard(const std::string& text) {

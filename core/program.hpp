@@ -3,6 +3,9 @@
 // settings store, one state record per generator window, and the windows
 // that are open (one copy each).
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +43,14 @@ public:
     void closeWindow(const std::string& caption);
     size_t openCount() const { return open_.size(); }
 
+    // Called with a window's caption just before the window is destroyed.
+    void onWindowClosing(std::function<void(const std::string& caption)> listener) { closeListeners_.push_back(std::move(listener)); }
+
     // Services used by handlers; each copes with a missing service.
     void message(const std::string& text);
+    // While a sink is set, messages go into it instead of to the user (a
+    // generation for the live preview tells nobody). Returns the sink before.
+    std::vector<std::string>* captureMessages(std::vector<std::string>* sink) { return std::exchange(messageSink_, sink); }
     void copyToClipboard(const std::string& text);
     // Opens a web address (http or https only) or one of the program's own
     // pages in the default handler; anything else is refused with a message.
@@ -60,6 +69,8 @@ private:
     std::map<std::string, StateRecord> states_;
     std::map<std::string, std::unique_ptr<Window>> open_;
     std::map<std::string, std::unique_ptr<WindowShopLookup>> lookups_;
+    std::vector<std::function<void(const std::string&)>> closeListeners_;
+    std::vector<std::string>* messageSink_ = nullptr;
 };
 
 // Deletes the settings file and tells the user how it went.

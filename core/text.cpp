@@ -161,27 +161,52 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
-bool isNumberText(std::string_view text) {
+namespace {
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isHexDigit(char ch) { return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F'); }
+
+// Blanks and a trailing "px" (any case) dropped.
+std::string_view withoutUnit(std::string_view text) {
+    text = trimBlanks(text);
+    if (text.size() >= 2 && (text[text.size() - 2] | 0x20) == 'p' && (text[text.size() - 1] | 0x20) == 'x')
+        text = trimBlanks(text.substr(0, text.size() - 2));
+    return text;
+}
+}  // namespace
+
+std::optional<std::string> plainNumber(std::string_view text) {
     std::string ascii = fullWidthToAscii(text);
-    std::string_view t = trimBlanks(ascii);
-    if (t.empty()) return true;
-    auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
-    size_t i = 0, digits = 0;
-    if (t[i] == '+' || t[i] == '-') ++i;
-    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    if (trimBlanks(ascii).empty()) return std::string();
+    std::string_view t = withoutUnit(ascii);
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    size_t wholeStart = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    std::string_view whole = t.substr(wholeStart, i - wholeStart);
+    std::string_view fraction;
     if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+        size_t fractionStart = ++i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        fraction = t.substr(fractionStart, i - fractionStart);
     }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        size_t expDigits = 0;
-        while (i < t.size() && isDigit(t[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
-    }
-    return i == t.size();
+    if (i != t.size() || (whole.empty() && fraction.empty())) return std::nullopt;
+    std::string out = negative ? "-" : "";
+    out += whole.empty() ? "0" : std::string(whole);
+    if (!fraction.empty()) out += "." + std::string(fraction);
+    return out;
+}
+
+bool isNumberText(std::string_view text) { return plainNumber(text).has_value(); }
+
+std::optional<std::string> plainHexColour(std::string_view text) {
+    std::string_view t = trimBlanks(text);
+    if (!t.empty() && t.front() == '#') t.remove_prefix(1);
+    if (t.empty() && trimBlanks(text).empty()) return std::string();
+    if (t.size() != 3 && t.size() != 6) return std::nullopt;
+    for (char ch : t)
+        if (!isHexDigit(ch)) return std::nullopt;
+    return std::string(t);
 }
 
 }  // namespace qv

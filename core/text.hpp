@@ -1,5 +1,6 @@
 #pragma once
 // Number and text helpers shared by every generator window.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,21 @@ std::string_view trimBlanks(std::string_view text);
 bool startsWith(std::string_view text, std::string_view prefix);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
 
-// True when the text is a number and nothing else, as a number box should
-// hold: blanks around it, an optional sign, digits with an optional decimal
-// point, an optional exponent; full-width forms count as ASCII. The empty
-// text counts as a number (an empty box reads as 0).
+// A number box's text as generation uses it: full-width forms become ASCII,
+// blanks around it, a trailing "px" and a "+" sign are dropped ("　５００px "
+// gives "500", ".5" gives "0.5", "5." gives "5"; "05" stays "05", as a
+// date's digits must).
+// A number is an optional sign and digits with at most one decimal point;
+// any other text gives nothing. The empty text stays empty (an empty box
+// reads as 0).
+std::optional<std::string> plainNumber(std::string_view text);
+
+// True when plainNumber reads the text.
 bool isNumberText(std::string_view text);
+
+// A hex colour box's text as generation uses it: three or six hex digits,
+// with blanks around and one leading "#" dropped ("#ff0000" gives
+// "ff0000"); any other text gives nothing. The empty text stays empty.
+std::optional<std::string> plainHexColour(std::string_view text);
 
 }  // namespace qv

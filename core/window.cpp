@@ -49,7 +49,18 @@ const Control& Window::control(const std::string& name) const { return const_cas
 
 void Window::changed(const std::string& name) {
     if (observer_) observer_(name);
+    for (auto it = watchers_.begin(); it != watchers_.end();) {
+        auto watcher = it++->second;  // a watcher may unwatch itself
+        watcher(name);
+    }
 }
+
+int Window::watch(Observer watcher) {
+    watchers_[++nextWatcher_] = std::move(watcher);
+    return nextWatcher_;
+}
+
+void Window::unwatch(int id) { watchers_.erase(id); }
 
 void Window::setText(const std::string& name, std::string text) {
     Control& c = control(name);
@@ -120,7 +131,34 @@ void Window::raise(const std::string& name, Event event) {
 
 void Window::open() { raise({}, Event::Created); }
 
+void Window::setStatus(std::string text, bool busy) {
+    if (text == status_ && busy == busy_) return;
+    status_ = std::move(text);
+    busy_ = busy;
+    changed({});
+}
+
+void Window::setUndo(std::string what, Texts previous) {
+    undoWhat_ = std::move(what);
+    undoTexts_ = std::move(previous);
+    changed({});
+}
+
+void Window::undo() {
+    Texts texts = std::move(undoTexts_);
+    dropUndo();
+    for (auto& [name, text] : texts) setText(name, std::move(text));
+}
+
+void Window::dropUndo() {
+    if (undoTexts_.empty() && undoWhat_.empty()) return;
+    undoTexts_.clear();
+    undoWhat_.clear();
+    changed({});
+}
+
 void Window::userType(const std::string& name, std::string text) {
+    dropUndo();
     // Text that is not valid UTF-8 is mended once, here, so that the code,
     // the clipboard and the settings file all hold the same characters.
     setText(name, sanitizeUtf8(text));
@@ -128,12 +166,14 @@ void Window::userType(const std::string& name, std::string text) {
 }
 
 void Window::userChoose(const std::string& name, int index) {
+    dropUndo();
     setCurrent(name, index);
     raise(name, Event::ItemChosen);
 }
 
 void Window::userClick(const std::string& name) {
     Control& c = control(name);
+    dropUndo();
     if (c.decl->kind == Kind::Check) {
         setChecked(name, !c.checked);
     } else if (c.decl->kind == Kind::Radio) {
@@ -150,10 +190,14 @@ void Window::userClick(const std::string& name) {
 }
 
 void Window::userFocus(const std::string& name) { raise(name, Event::GotFocus); }
-void Window::userDoubleClick(const std::string& name) { raise(name, Event::DoubleClicked); }
+void Window::userDoubleClick(const std::string& name) {
+    dropUndo();
+    raise(name, Event::DoubleClicked);
+}
 void Window::userMouseMove(const std::string& name) { raise(name, Event::MouseMoved); }
 
 void Window::userPickColour(const std::string& name, Colour colour) {
+    dropUndo();
     setColour(name, colour);
     raise(name, Event::ColourChanged);
 }

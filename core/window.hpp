@@ -92,8 +92,39 @@ public:
     void userPickColour(const std::string& name, Colour colour);
     void raise(const std::string& name, Event event);
 
+    // How the window's form is saved (its output buttons add the way they
+    // save); none for a window that keeps no form.
+    void addFormSave(Handler save) { formSaves_.push_back(std::move(save)); }
+    const std::vector<Handler>& formSaves() const { return formSaves_; }
+
+    // The undo of the last destructive action (emptying boxes): the texts it
+    // replaced, with a word for the status line. It lasts until the next
+    // change the user makes; undo() puts the texts back (no events).
+    // Observers hear of it as a change of the control named "".
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    void setUndo(std::string what, Texts previous);
+    bool canUndo() const { return !undoTexts_.empty(); }
+    const std::string& undoWhat() const { return undoWhat_; }
+    void undo();
+
+    // The window's status line: what it is doing ("正在读取店铺…", busy) or
+    // how the last of it went. Observers hear of it as a change of "".
+    void setStatus(std::string text, bool busy = false);
+    const std::string& status() const { return status_; }
+    bool busy() const { return busy_; }
+
     // The desktop mirrors property changes into widgets.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Other watchers of property changes (the live preview); watch returns
+    // the id that unwatch takes.
+    int watch(Observer watcher);
+    void unwatch(int id);
+
+    // The window's code builder, set by wireOutput: what the live preview
+    // runs without saving, copying or telling the user anything.
+    using Builder = std::function<std::optional<Template>(Window&)>;
+    void setBuilder(Builder builder) { builder_ = std::move(builder); }
+    const Builder& builder() const { return builder_; }
     // Asked to take the keyboard focus (a handler focusing a box).
     void focus(const std::string& name);
     const std::string& focusRequest() const { return focusRequest_; }
@@ -110,7 +141,16 @@ private:
     std::map<std::string, size_t> index_;
     std::map<std::pair<std::string, Event>, std::vector<Handler>> handlers_;
     Observer observer_;
+    std::map<int, Observer> watchers_;
+    int nextWatcher_ = 0;
+    Builder builder_;
     std::string focusRequest_;
+    std::vector<Handler> formSaves_;
+    std::string status_;
+    bool busy_ = false;
+    std::string undoWhat_;
+    Texts undoTexts_;
+    void dropUndo();
 };
 
 }  // namespace qv

@@ -1,17 +1,48 @@
 #include "desktop/desktop_app.hpp"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 
+#include "core/files.hpp"
+#include "core/pipeline.hpp"
 #include "core/registry.hpp"
 #include "core/window.hpp"
 #include "desktop/generator_window.hpp"
 #include "desktop/main_window.hpp"
 #include "desktop/qt_text.hpp"
+#include "serve/server.hpp"
 
 namespace qv {
 
-DesktopApp::DesktopApp(std::filesystem::path dir, const Registry& registry, Services overrides) {
-    Services services{&clipboard_, &messages_, &shell_, http_.get(), &saveDialog_, &screen_, &later_};
+namespace {
+
+// Qt's own texts (standard buttons, the colour and file dialogs) in
+// Chinese, once per process: Qt's translations beside its libraries, or in
+// a "translations" folder beside the program (as shipped on Windows).
+void installQtTranslations() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                               QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString& folder : folders) {
+        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(std::filesystem::path dir, const Registry& registry, Services overrides) : http_(programFolder()), places_(dir) {
+    installQtTranslations();
+    Services services{&clipboard_, &messages_, &shell_, &http_, &saveDialog_, &screen_, &later_};
     if (overrides.clipboard) services.clipboard = overrides.clipboard;
     if (overrides.messages) services.messages = overrides.messages;
     if (overrides.shell) services.shell = overrides.shell;
@@ -24,6 +55,7 @@ DesktopApp::DesktopApp(std::filesystem::path dir, const Registry& registry, Serv
 
 DesktopApp::~DesktopApp() {
     shuttingDown_ = true;
+    // Windows closed below still tell their live pages.
     delete main_.data();
     auto windows = std::move(generators_);
     generators_.clear();
@@ -31,8 +63,10 @@ DesktopApp::~DesktopApp() {
 }
 
 MainWindow* DesktopApp::showMainWindow() {
+    lastWindowTold_ = false;
     if (!main_) {
         main_ = new MainWindow(*this);
+        places_.restore(main_, kMainPlace);
         connect(main_, &QObject::destroyed, this, [this] {
             main_ = nullptr;
             windowGone();
@@ -50,6 +84,7 @@ GeneratorWindow* DesktopApp::openGenerator(const std::string& caption) {
         return open;
     }
     if (!program_->registry().find(caption)) return nullptr;
+    lastWindowTold_ = false;
     GeneratorWindow* window = nullptr;
     try {
         window = new GeneratorWindow(program_->openWindow(caption));
@@ -62,7 +97,9 @@ GeneratorWindow* DesktopApp::openGenerator(const std::string& caption) {
         return nullptr;
     }
     generators_[caption] = window;
+    places_.restore(window, caption);
     connect(window, &GeneratorWindow::closing, this, [this](const QString& name) { generatorClosing(ss(name)); });
+    connect(window, &GeneratorWindow::livePreviewRequested, this, [this, caption] { openLivePreview(caption); });
     connect(window, &QObject::destroyed, this, [this, caption, window] {
         // A window closed and opened again may already have its successor.
         auto it = generators_.find(caption);
@@ -78,22 +115,56 @@ GeneratorWindow* DesktopApp::generator(const std::string& caption) const {
     return it == generators_.end() ? nullptr : it->second.data();
 }
 
-int DesktopApp::openWindowCount() const {
-    int count = main_ ? 1 : 0;
+int DesktopApp::openGeneratorCount() const {
+    int count = 0;
     for (const auto& [caption, window] : generators_)
         if (window) ++count;
     return count;
 }
 
-// The window's widgets no longer use the model; the program drops the live
-// window and keeps its state record.
+// A main window hidden to the tray (closed while generator windows stayed
+// open) does not keep the program running.
+int DesktopApp::openWindowCount() const { return (main_ && !main_->isHidden() ? 1 : 0) + openGeneratorCount(); }
+
+void DesktopApp::closeAll() {
+    auto windows = generators_;
+    for (auto& [caption, window] : windows)
+        if (window) window->close();
+    if (main_) delete main_.data();
+}
+
+// The window's widgets no longer use the model; its form is saved (also when
+// the program ends), then the program drops the live window and keeps its
+// state record.
 void DesktopApp::generatorClosing(const std::string& caption) {
+    if (GeneratorWindow* window = generator(caption)) places_.save(window, caption);
     generators_.erase(caption);
+    if (Window* window = program_->findOpen(caption)) saveForm(*window);
     program_->closeWindow(caption);
 }
 
+std::string DesktopApp::openLivePreview(const std::string& caption) {
+    Window* window = program_->findOpen(caption);
+    if (!window) return {};
+    if (!server_) {
+        auto server = std::make_unique<Server>(*program_, windowsThread_, ServeOptions{});
+        std::string error;
+        if (!server->start(&error)) {
+            program_->message("实时预览无法启动：" + error);
+            return {};
+        }
+        server_ = std::move(server);
+    }
+    server_->live().follow(*window);
+    std::string address = server_->liveAddress(caption);
+    program_->openExternal(address);
+    return address;
+}
+
 void DesktopApp::windowGone() {
-    if (!shuttingDown_ && openWindowCount() == 0) emit lastWindowClosed();
+    if (shuttingDown_ || openWindowCount() > 0 || lastWindowTold_) return;
+    lastWindowTold_ = true;
+    emit lastWindowClosed();
 }
 
 }  // namespace qv

@@ -10,14 +10,16 @@
 #include <string>
 
 #include "core/program.hpp"
-#include "net/http_client.hpp"
+#include "net/loaded_http.hpp"
 #include "desktop/qt_services.hpp"
+#include "desktop/window_places.hpp"
 
 namespace qv {
 
 class Registry;
 class MainWindow;
 class GeneratorWindow;
+class Server;
 
 class DesktopApp : public QObject {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
     ~DesktopApp() override;
 
     Program& program() { return *program_; }
+    const WindowPlaces& places() const { return places_; }
 
     // Creates and shows the main window, or brings the open one forward.
     MainWindow* showMainWindow();
@@ -38,8 +41,19 @@ public:
     // no window is registered under.
     GeneratorWindow* openGenerator(const std::string& caption);
     GeneratorWindow* generator(const std::string& caption) const;
-    // Open windows: the main window and the generator windows.
+    // Open windows: the main window (while shown) and the generator windows.
     int openWindowCount() const;
+    int openGeneratorCount() const;
+    // Closes every window, the generator windows saving their forms; the
+    // program then ends.
+    void closeAll();
+
+    // "实时预览": the window's live page in the system browser, following
+    // its form from now on. The program's one server starts on first use.
+    // Returns the page's address, empty when the server cannot start (the
+    // user is told why).
+    std::string openLivePreview(const std::string& caption);
+    Server* liveServer() const { return server_.get(); }
 
 signals:
     void lastWindowClosed();
@@ -51,15 +65,20 @@ private:
     QtClipboard clipboard_;
     QtMessageBox messages_;
     QtShellOpen shell_;
-    std::unique_ptr<HttpGet> http_ = makeHttpClient();  // libcurl, or WinHTTP on Windows
+    LoadedHttpGet http_;
     QtSaveDialog saveDialog_;
     QtScreen screen_;
     std::unique_ptr<Program> program_;
+    WindowPlaces places_;
     // After the program: its waiting tasks go first.
     QtRunLater later_;
+    // The live-preview server goes before the windows' thread it posts to.
+    QtWindowsThread windowsThread_;
+    std::unique_ptr<Server> server_;
     QPointer<MainWindow> main_;
     std::map<std::string, QPointer<GeneratorWindow>> generators_;
     bool shuttingDown_ = false;
+    bool lastWindowTold_ = false;  // lastWindowClosed is said once until a window opens again
 };
 
 }  // namespace qv

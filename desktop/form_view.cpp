@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +65,35 @@ void markEdit(QLineEdit* line, const Control& c) {
     if (line->styleSheet() != style) line->setStyleSheet(style);
     QString tip = notNumber ? QStringLiteral("请输入数字") : QString();
     if (line->toolTip() != tip) line->setToolTip(tip);
+}
+
+// Shows the tab pages that hold the widget, so that it can take the focus.
+void showPagesOf(QWidget* widget) {
+    for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget()) {
+        // A tab widget's pages sit in its stacked widget.
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())) {
+            int index = tabs->indexOf(page);
+            if (index >= 0 && tabs->currentIndex() != index) tabs->setCurrentIndex(index);
+        }
+    }
+}
+
+// The output buttons: the shared three and any button on their row.
+std::vector<bool> outputButtonFlags(const std::vector<Control>& controls) {
+    std::vector<bool> flags(controls.size(), false);
+    auto isShared = [](const ControlDecl& d) {
+        return d.kind == Kind::Button && (d.name == kGenerateButton || d.name == kPreviewButton || d.name == kClearButton);
+    };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!isShared(*controls[i].decl)) continue;
+        // The row around a shared button: back to its start, on to its end.
+        size_t start = i, end = i + 1;
+        while (start > 0 && controls[start].decl->sameRow) --start;
+        while (end < controls.size() && controls[end].decl->sameRow) ++end;
+        for (size_t j = start; j < end; ++j)
+            if (controls[j].decl->kind == Kind::Button) flags[j] = true;
+    }
+    return flags;
 }
 
 // Keeps the mirroring count right however a mirror ends.
@@ -134,9 +164,20 @@ void FormView::build() {
     std::vector<Row> rows;
     pages[""] = Area{root, this, false, nullptr};
     std::pair<std::string, std::string> lastKey;
+    const std::vector<bool> output = outputButtonFlags(model_->controls());
 
-    for (const Control& c : model_->controls()) {
+    for (size_t index = 0; index < model_->controls().size(); ++index) {
+        const Control& c = model_->controls()[index];
         const ControlDecl& d = *c.decl;
+        if (output[index]) {
+            Item item;
+            item.decl = &d;
+            item.widget = makeWidget(d.name, d);
+            item.widget->setParent(this);
+            outputButtons_.push_back(item.widget);
+            items_[d.name] = item;
+            continue;
+        }
         auto page = pages.find(d.page);
         if (page == pages.end()) {
             if (!tabs) {
@@ -312,6 +353,15 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (it == sources_.end() || !model_) return QWidget::eventFilter(watched, event);
     const std::string name = it->second;
     switch (event->type()) {
+    // Ctrl+Z undoes the window's last emptying first, before a box's own undo.
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && model_->canUndo()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) act([](Window& w) { w.undo(); });
+            return true;
+        }
+        break;
     case QEvent::FocusIn: {
         // Coming back to the window or closing a pop-up list is no new focus;
         // nor is a focus that moves because mirroring hid a box.
@@ -424,6 +474,7 @@ void FormView::mirror(const std::string& name) {
         if (model_->focusRequest() == name) {
             model_->clearFocusRequest();
             focusTarget_ = w;
+            showPagesOf(w);
             w->setFocus(Qt::OtherFocusReason);
             focusTarget_ = nullptr;
         }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 
@@ -34,6 +35,10 @@ public:
     QWidget* control(const std::string& name) const;
     QLabel* labelOf(const std::string& name) const;
     QLabel* unitOf(const std::string& name) const;
+    // The output buttons ("预览", "清空地址栏", "生成并复制" and the buttons
+    // declared on their row), in declaration order. The view makes them but
+    // lays them out nowhere: the window puts them into its action bar.
+    const std::vector<QWidget*>& outputButtons() const { return outputButtons_; }
 
     // Stops mirroring and forwarding; the model may go away afterwards.
     void detach();
@@ -67,6 +72,7 @@ private:
     Window* model_;
     std::map<std::string, Item> items_;
     std::map<QObject*, std::string> sources_;
+    std::vector<QWidget*> outputButtons_;
     int mirroring_ = 0;
     QWidget* focusTarget_ = nullptr;
     ColourAsk colourAsk_;

@@ -11,6 +11,7 @@
 #include "desktop/generator_window.hpp"
 #include "desktop/main_window.hpp"
 #include "desktop/pictures.hpp"
+#include "desktop/single_instance.hpp"
 
 namespace {
 
@@ -40,7 +41,9 @@ void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
             save(poster, QStringLiteral("generator.png"));
             save(previewer, QStringLiteral("previewer.png"));
             save(carousel, QStringLiteral("carousel.png"));
-            QCoreApplication::quit();
+            // exit, not quit: quit asks the windows to close, and the main
+            // window only hides while generator windows are open
+            QCoreApplication::exit(0);
         });
     });
 }
@@ -56,8 +59,13 @@ int main(int argc, char** argv) {
     // says when that is (dialogs and the tray do not count).
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A second start brings the running program's main window forward.
+    qv::SingleInstance instance(qv::programFolder());
+    if (!instance.claim()) return 0;
+
     qv::DesktopApp app(qv::programFolder(), qv::windowRegistry());
     QObject::connect(&app, &qv::DesktopApp::lastWindowClosed, &application, &QCoreApplication::quit);
+    QObject::connect(&instance, &qv::SingleInstance::showRequested, &app, [&app] { app.showMainWindow(); });
     app.showMainWindow();
 
     QString screenshots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");

@@ -1,10 +1,16 @@
 #include "desktop/main_window.hpp"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -136,6 +142,12 @@ MainWindow::MainWindow(DesktopApp& app) : QWidget(nullptr), app_(app) {
         pages_->addTab(widget, qs(titles[static_cast<size_t>(page)]));
     }
 
+    // Search results take the place of the pages while the search box holds a text.
+    results_ = new QWidget(this);
+    results_->setObjectName(QStringLiteral("搜索结果"));
+    results_->setGeometry(pages_->geometry());
+    results_->hide();
+
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("footer"));
     footer->setAttribute(Qt::WA_StyledBackground);
@@ -152,7 +164,7 @@ MainWindow::MainWindow(DesktopApp& app) : QWidget(nullptr), app_(app) {
     QAction* quit = menu_->addAction(QString::fromUtf8(kMenuClose));
     quit->setObjectName(QString::fromUtf8(kMenuClose));
     connect(open, &QAction::triggered, this, [this] { bringForward(); });
-    connect(quit, &QAction::triggered, this, [this] { close(); });
+    connect(quit, &QAction::triggered, &app_, &DesktopApp::closeAll, Qt::QueuedConnection);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         tray_ = new QSystemTrayIcon(programIcon(), this);
         tray_->setToolTip(QString::fromUtf8(kProductName));
@@ -163,10 +175,36 @@ MainWindow::MainWindow(DesktopApp& app) : QWidget(nullptr), app_(app) {
         tray_->show();
     }
 
+    app_.places().restore(navigation_);
     showNavigation();
 }
 
-MainWindow::~MainWindow() = default;
+// Where the window was and its page are kept for the next start.
+MainWindow::~MainWindow() {
+    app_.places().save(this, kMainPlace);
+    app_.places().save(navigation_);
+}
+
+void MainWindow::showAbout() {
+    QString text = QStringLiteral("<b>%1</b><br>%2<br><br>设置保存在：<br>%3<br><br>"
+                                  "许可：免费使用，按现状提供，不作任何担保。<br>本软件使用 Qt %4（LGPL v3）。")
+                       .arg(QString::fromUtf8(kProductName).toHtmlEscaped(), QString::fromUtf8(kVersionText).toHtmlEscaped(),
+                            QDir::toNativeSeparators(qs(pathText(app_.program().settings().file()))).toHtmlEscaped(),
+                            QString::fromLatin1(qVersion()));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("关于本软件"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::RichText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (app_.openGeneratorCount() > 0) {
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 QWidget* MainWindow::buildHeader() {
     auto* header = new QWidget(this);
@@ -193,7 +231,89 @@ QWidget* MainWindow::buildHeader() {
     close->setGeometry(kWidth - 30 - 6, 6, 26, 26);
     connect(minimise, &QToolButton::clicked, this, [this] { showMinimized(); });
     connect(close, &QToolButton::clicked, this, [this] { this->close(); });
+
+    search_ = new QLineEdit(header);
+    search_->setObjectName(QStringLiteral("搜索模块"));
+    search_->setPlaceholderText(QStringLiteral("搜索模块（名称的任意部分）"));
+    search_->setClearButtonEnabled(true);
+    search_->setGeometry(kWidth - 262, 38, 250, 26);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { search(text); });
     return header;
+}
+
+// A tile of the catalogue: opens its window; reached with Tab and the arrow
+// keys, opened with Enter or Space.
+QToolButton* MainWindow::catalogueTile(const CatalogueButton& entry, int page, QWidget* parent) {
+    auto* button = tileButton(qs(entry.text), cataloguePicture(entry.picture, qs(entry.badge), page, 56), 100, 56, parent);
+    bool built = app_.program().registry().find(entry.caption) != nullptr;
+    button->setEnabled(built);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setToolTip(built ? QStringLiteral("打开“%1”").arg(qs(entry.caption)) : QString::fromUtf8(kComingTip));
+    std::string caption = entry.caption;
+    connect(button, &QToolButton::clicked, this, [this, caption] { app_.openGenerator(caption); });
+    button->installEventFilter(this);
+    return button;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* tile = qobject_cast<QToolButton*>(watched);
+    if (!tile || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        tile->click();
+        return true;
+    }
+    auto* grid = tile->parentWidget() ? qobject_cast<QGridLayout*>(tile->parentWidget()->layout()) : nullptr;
+    int index = grid ? grid->indexOf(tile) : -1;
+    if (index < 0) return QWidget::eventFilter(watched, event);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    int dr = 0, dc = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    default: return QWidget::eventFilter(watched, event);
+    }
+    // The next tile that way which can take the focus (tiles still to come are skipped).
+    for (int r = row + dr, c = column + dc; r >= 0 && c >= 0 && r < grid->rowCount() && c < grid->columnCount(); r += dr, c += dc) {
+        QLayoutItem* item = grid->itemAtPosition(r, c);
+        auto* next = item ? qobject_cast<QToolButton*>(item->widget()) : nullptr;
+        if (next && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+// Tiles of every catalogue page whose name holds the text.
+void MainWindow::search(const QString& text) {
+    QString query = text.trimmed();
+    if (query.isEmpty()) {
+        showNavigation();
+        return;
+    }
+    delete results_->layout();
+    for (QWidget* old : results_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete old;
+    auto* grid = new QGridLayout(results_);
+    grid->setContentsMargins(16, 14, 16, 10);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(12);
+    int found = 0;
+    for (int page = 0; page < 5; ++page) {
+        for (const CatalogueButton& entry : cataloguePage(page)) {
+            if (!qs(entry.text).contains(query, Qt::CaseInsensitive) && !qs(entry.caption).contains(query, Qt::CaseInsensitive)) continue;
+            grid->addWidget(catalogueTile(entry, page, results_), found / 6, found % 6);
+            ++found;
+        }
+    }
+    if (found == 0) grid->addWidget(new QLabel(QStringLiteral("没有名称含“%1”的模块").arg(query), results_), 0, 0, 1, 6);
+    grid->setRowStretch((found + 5) / 6 + 1, 1);
+    grid->setColumnStretch(6, 1);
+    pages_->hide();
+    results_->show();
 }
 
 QWidget* MainWindow::cataloguePageWidget(int page) {
@@ -202,18 +322,9 @@ QWidget* MainWindow::cataloguePageWidget(int page) {
     grid->setContentsMargins(16, 14, 16, 10);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(12);
-    const Registry& registry = app_.program().registry();
     const auto& entries = cataloguePage(page);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const CatalogueButton& entry = entries[i];
-        auto* button = tileButton(qs(entry.text), cataloguePicture(entry.picture, qs(entry.badge), page, 56), 100, 56, widget);
-        bool built = registry.find(entry.caption) != nullptr;
-        button->setEnabled(built);
-        button->setToolTip(built ? QStringLiteral("打开“%1”").arg(qs(entry.caption)) : QString::fromUtf8(kComingTip));
-        std::string caption = entry.caption;
-        connect(button, &QToolButton::clicked, this, [this, caption] { app_.openGenerator(caption); });
-        grid->addWidget(button, static_cast<int>(i / 6), static_cast<int>(i % 6));
-    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        grid->addWidget(catalogueTile(entries[i], page, widget), static_cast<int>(i / 6), static_cast<int>(i % 6));
     int rows = static_cast<int>((entries.size() + 5) / 6);
     if (page == 3 || page == 4) {
         auto* note = new QLabel(toWidgetText(kComingNote), widget);
@@ -284,8 +395,19 @@ QWidget* MainWindow::helpPageWidget() {
     reset->setObjectName(QString::fromUtf8(kResetButton));
     reset->setProperty("help", true);
     reset->setToolTip(QStringLiteral("删除保存的设置，所有窗口回到初始内容"));
-    connect(reset, &QPushButton::clicked, this, [this] { resetSettings(app_.program()); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("信息："),
+                        QStringLiteral("初始化软件会删除所有窗口保存的内容，各窗口回到初始内容。确定要初始化吗？"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        ask.setDefaultButton(QMessageBox::Cancel);
+        if (ask.exec() == QMessageBox::Ok) resetSettings(app_.program());
+    });
     layout->addWidget(reset);
+    auto* about = new QPushButton(QStringLiteral("关于本软件"), widget);
+    about->setObjectName(QStringLiteral("关于本软件"));
+    about->setProperty("help", true);
+    connect(about, &QPushButton::clicked, this, [this] { showAbout(); });
+    layout->addWidget(about);
     layout->addStretch(1);
     return widget;
 }
@@ -305,6 +427,12 @@ QWidget* MainWindow::devPageWidget() {
 }
 
 void MainWindow::showNavigation() {
+    if (search_ && !search_->text().isEmpty()) {
+        QSignalBlocker quiet(search_);
+        search_->clear();
+    }
+    if (results_) results_->hide();
+    pages_->show();
     for (size_t i = 0; i < sections_.size(); ++i) sections_[i]->setChecked(static_cast<int>(i) == navigation_.section);
     for (size_t i = 0; i < categories_.size(); ++i) categories_[i]->setChecked(static_cast<int>(i) == navigation_.category);
     pages_->setCurrentIndex(navigation_.page);

@@ -8,6 +8,7 @@
 #include "app/catalogue.hpp"
 
 class QAbstractButton;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
@@ -35,10 +36,23 @@ public:
 
     // Restores the window when minimised and brings it to the front.
     void bringForward();
+    // The About box: version, where the settings are kept, licence.
+    void showAbout();
+    // The search box above the catalogue and its page of results.
+    QLineEdit* searchBox() const { return search_; }
+    QWidget* searchResults() const { return results_; }
+
+protected:
+    // Closed while generator windows are open, the window only hides: the
+    // tray (or starting the program again) brings the catalogue back.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildHeader();
     QWidget* cataloguePageWidget(int page);
+    QToolButton* catalogueTile(const CatalogueButton& entry, int page, QWidget* parent);
+    void search(const QString& text);
     QWidget* linkPageWidget();
     QWidget* helpPageWidget();
     QWidget* devPageWidget();
@@ -48,6 +62,8 @@ private:
     DesktopApp& app_;
     Navigation navigation_;
     QTabWidget* pages_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QWidget* results_ = nullptr;
     std::vector<QPushButton*> sections_, categories_;
     QMenu* menu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;

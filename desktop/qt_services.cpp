@@ -1,5 +1,6 @@
 #include "desktop/qt_services.hpp"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,7 +21,8 @@ void QtClipboard::setText(const std::string& utf8) {
 }
 
 void QtMessageBox::show(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("信息："), toWidgetText(text), QMessageBox::Ok);
+    // Centred on the window the user works in.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("信息："), toWidgetText(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -83,6 +85,8 @@ ScreenSize QtScreen::size() {
 }  // namespace qv
 
 namespace qv {
+
+void QtWindowsThread::post(std::function<void()> task) { QMetaObject::invokeMethod(&context_, std::move(task), Qt::QueuedConnection); }
 
 void QtRunLater::later(int delayMs, std::function<void()> task) {
     QTimer::singleShot(delayMs < 0 ? 0 : delayMs, &context_, std::move(task));

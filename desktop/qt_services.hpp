@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/services.hpp"
+#include "serve/handover.hpp"
 
 namespace qv {
 
@@ -44,6 +45,16 @@ public:
 class QtRunLater : public RunLater {
 public:
     void later(int delayMs, std::function<void()> task) override;
+
+private:
+    QObject context_;
+};
+
+// Work posted from the live-preview server's threads, run by the event loop
+// on the windows' thread; tasks still waiting when this goes are dropped.
+class QtWindowsThread : public WindowsThread {
+public:
+    void post(std::function<void()> task) override;
 
 private:
     QObject context_;

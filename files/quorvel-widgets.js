@@ -131,34 +131,119 @@
     return out;
   }
 
+  // ------------------------------------------------------------- lifecycle
+
+  // Each started widget owns what it set going: listeners, timers, intervals
+  // and tweens, recorded in its life while it starts and while its own
+  // listeners and timers run. stop(root) ends all of it, so that new markup
+  // can be started in place with nothing of the old left running.
+  var lives = [];
+  var owner = null;
+
+  function Life(el) {
+    this.el = el;
+    this.listeners = [];
+    this.timers = {};
+    this.intervals = {};
+    this.tweens = [];
+    this.stopped = false;
+  }
+
+  function within(life, fn) {
+    var before = owner;
+    owner = life;
+    try {
+      return fn();
+    } finally {
+      owner = before;
+    }
+  }
+
   function on(el, type, handler) {
-    el.addEventListener(type, function (event) {
+    var life = owner;
+    var listener = function (event) {
+      if (life && life.stopped) { return; }
       try {
-        handler(event);
+        within(life, function () { handler(event); });
       } catch (e) {
         warn('a widget handler failed: ' + (e && e.message));
       }
-    });
+    };
+    el.addEventListener(type, listener);
+    if (life) { life.listeners.push([el, type, listener]); }
   }
 
   function later(fn, ms) {
-    return window.setTimeout(function () {
+    var life = owner;
+    var id = window.setTimeout(function () {
+      if (life) { delete life.timers[id]; }
+      if (life && life.stopped) { return; }
       try {
-        fn();
+        within(life, fn);
       } catch (e) {
         warn('a widget timer failed: ' + (e && e.message));
       }
     }, ms);
+    if (life) { life.timers[id] = true; }
+    return id;
   }
 
   function every(fn, ms) {
-    return window.setInterval(function () {
+    var life = owner;
+    var id = window.setInterval(function () {
+      if (life && life.stopped) { return; }
       try {
-        fn();
+        within(life, fn);
       } catch (e) {
         warn('a widget timer failed: ' + (e && e.message));
       }
     }, ms);
+    if (life) { life.intervals[id] = true; }
+    return id;
+  }
+
+  function endLife(life) {
+    life.stopped = true;
+    life.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2]); });
+    Object.keys(life.timers).forEach(function (id) { window.clearTimeout(Number(id)); });
+    Object.keys(life.intervals).forEach(function (id) { window.clearInterval(Number(id)); });
+    life.tweens.forEach(function (tween) { tween.finished = true; });
+    life.listeners = [];
+    life.timers = {};
+    life.intervals = {};
+    life.tweens = [];
+    scrollers = scrollers.filter(function (s) { return s.el !== life.el; });
+    life.el.removeAttribute(STATE_ATTR);
+  }
+
+  // Stops every widget at or below root (and every widget whose element has
+  // left the page); returns how many were stopped.
+  function stop(root) {
+    root = root || document;
+    var keep = [];
+    var stopped = 0;
+    lives.forEach(function (life) {
+      if (root === document || root === life.el || root.contains(life.el) || !life.el.isConnected) {
+        endLife(life);
+        stopped++;
+      } else {
+        keep.push(life);
+      }
+    });
+    lives = keep;
+    return stopped;
+  }
+
+  // What the started widgets have running now.
+  function running() {
+    var count = { widgets: lives.length, listeners: 0, timers: 0, intervals: 0, tweens: 0 };
+    lives.forEach(function (life) {
+      count.listeners += life.listeners.length;
+      count.timers += Object.keys(life.timers).length;
+      count.intervals += Object.keys(life.intervals).length;
+      count.tweens += life.tweens.filter(function (t) { return !t.finished; }).length;
+    });
+    return count;
   }
 
   function now() {
@@ -281,6 +366,12 @@
   // step(value) receives the eased progress; done() runs once at the end.
   function animate(durationMs, ease, step, done) {
     var tween = { start: now(), duration: Math.max(0, durationMs), ease: ease, step: step, done: done, finished: false };
+    if (owner) {
+      owner.tweens = owner.tweens.filter(function (t) { return !t.finished; });
+      owner.tweens.push(tween);
+      var life = owner;
+      tween.done = done && function () { within(life, done); };
+    }
     if (tween.duration === 0) {
       runTween(tween, 1);
       return tween;
@@ -1182,11 +1273,14 @@
         (e && e.message) + '): ' + shorten(el.getAttribute('data-widget-config'), 120));
       return;
     }
+    var life = new Life(el);
     try {
-      FACTORIES[type](el, cfg);
+      within(life, function () { FACTORIES[type](el, cfg); });
+      lives.push(life);
       el.setAttribute(STATE_ATTR, 'on');
       summary.started++;
     } catch (e) {
+      endLife(life);
       el.setAttribute(STATE_ATTR, 'inert');
       summary.inert++;
       warn(type + ' widget left inactive: ' + (e && e.message));
@@ -1242,6 +1336,8 @@
 
   var api = {
     start: start,
+    stop: stop,
+    running: running,
     easing: EASING,
     last: null
   };

@@ -9,4 +9,5 @@ for extra in build/release/bin/quorvel_desktop_bench; do
 done
 if [[ -f bench/browser/run.sh ]]; then
   QUORVEL_BIN_DIR="$PWD/build/release/bin" bash bench/browser/run.sh
+  QUORVEL_BIN_DIR="$PWD/build/release/bin" bash bench/browser/live.sh
 fi

@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-  libcurl4-openssl-dev libgumbo-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
+  libcurl4-openssl-dev libgumbo-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   xvfb xauth fonts-wqy-microhei
   chromium
   python3
-  g++-mingw-w64-x86-64-posix googletest wine64 zip
+  g++-mingw-w64-x86-64-posix googletest wine64 zip dpkg-dev
 )
 
 missing=()
@@ -36,4 +36,30 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends nodejs npm
+fi
+
+# The Windows build compiles cpp-httplib from its single header; Debian's
+# libcpp-httplib-dev carries only the declarations (its code is in the
+# shared library). The whole header comes from Debian's source package of
+# the same version, with Debian's patches applied.
+httplib_dir=/usr/local/src/cpp-httplib
+if [[ ! -f $httplib_dir/httplib.h ]]; then
+  SUDO=""
+  [[ $(id -u) -eq 0 ]] || SUDO="sudo"
+  if ! apt-get source --print-uris -q cpp-httplib >/dev/null 2>&1; then
+    # Debian's sources, beside the packages: the same archive and suite.
+    $SUDO tee /etc/apt/sources.list.d/debian-sources.sources >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    $SUDO apt-get update -q
+  fi
+  work=$(mktemp -d)
+  (cd "$work" && apt-get source -q cpp-httplib >/dev/null)
+  $SUDO mkdir -p "$httplib_dir"
+  $SUDO cp "$work"/cpp-httplib-*/httplib.h "$work"/cpp-httplib-*/LICENSE "$httplib_dir"/
+  rm -rf "$work"
 fi

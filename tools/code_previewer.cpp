@@ -36,7 +36,8 @@ void saveCode(Window& w) {
     if (!dialog) return;
     SaveRequest request;
     request.title = "特效代码";
-    request.filter = "文本文件(*.txt)|*.txt";
+    request.suggestedName = "特效代码.txt";
+    request.filter = "文本文件(*.txt)|*.txt|网页文件|*.html;*.htm";
     request.defaultExtension = "txt";
     auto path = dialog->chooseSaveFile(request);
     if (!path || path->empty()) return;  // cancelled
@@ -58,7 +59,12 @@ Form form() {
 
 void wire(Window& w) {
     w.onCreated([](Window& win) { win.setTag(kLayoutToggle, kLayoutNormal); });
-    w.on(kCode, Event::DoubleClicked, [](Window& win) { win.setText(kCode, ""); });
+    w.on(kCode, Event::DoubleClicked, [](Window& win) {
+        if (win.text(kCode).empty()) return;
+        Window::Texts previous{{kCode, win.text(kCode)}};
+        win.setText(kCode, "");
+        win.setUndo("已清空代码", std::move(previous));
+    });
     for (const auto& [control, hint] : kHints)
         w.on(control, Event::MouseMoved, [hint = std::string(hint)](Window& win) { win.setText(kHint, hint); });
     w.onClick(kSave, saveCode);

@@ -1,5 +1,6 @@
 // "模块缝隙消除器": wraps pasted code so that it is pulled up over the gap
 // the shop page leaves between modules.
+#include "core/choices.hpp"
 #include "core/handlers.hpp"
 #include "core/pipeline.hpp"
 #include "core/text.hpp"
@@ -21,14 +22,14 @@ constexpr const char* kTemplate =
 </div>
 )";
 
-// Unlike the gap-height rule of the generator windows, any other text gives
-// no gap rather than the previous one.
+// Unlike the gap-height rule of the generator windows, a text that is no
+// item gives the default item's gap rather than the previous one; an empty
+// custom box, no gap.
 std::string gap(const Window& w) {
-    const std::string& shown = w.text("缝隙高度组合框");
-    if (shown == "自定义") return w.text("缝隙高度编辑框");
-    if (shown == "10px") return "10";
-    if (shown == "20px") return "20";
-    return {};
+    std::string value;
+    if (!gapHeight(w.text("缝隙高度组合框"), w.text("缝隙高度编辑框"), value))
+        gapHeight(w.control("缝隙高度组合框").decl->text, "", value);
+    return value.empty() ? "0" : value;
 }
 
 std::optional<Template> build(Window& w) {
@@ -44,11 +45,11 @@ Form form() {
     f.group("输入自定义代码");
     f.multiEdit("编辑框1");
     f.group("全局设置");
-    f.edit("模块高度编辑框", "模块高度", "500").unit = "px";
+    f.number("模块高度编辑框", "模块高度", "500").unit = "px";
     f.combo("缝隙高度组合框", "缝隙高度", "10px", {"20px", "10px", "自定义"});
     auto& custom = f.edit("缝隙高度编辑框", "");
     custom.unit = "px";
-    custom.hidden = custom.sameRow = true;
+    custom.hidden = custom.sameRow = custom.number = true;
     f.button("清空代码");
     f.button(kGenerateButton).sameRow = true;
     return f;

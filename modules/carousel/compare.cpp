@@ -114,8 +114,7 @@ Form form() {
     f.number("切换速度编辑框", "切换速度", "0.5");
     const char* labels[] = {"标题文字", "边框颜色", "背景颜色"};
     for (size_t i = 0; i < 3; ++i) {
-        f.edit(kColours[i].first, labels[i], kColours[i].second);
-        f.colourPicker("颜色选择器" + std::to_string(i + 1), "", Colour{}).sameRow = true;
+        hexColourField(f, kColours[i].first, "颜色选择器" + std::to_string(i + 1), labels[i], kColours[i].second);
     }
 
     auto none = [](int) { return std::string(); };

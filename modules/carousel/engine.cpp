@@ -99,9 +99,9 @@ int slideCount(const Window& w) {
 
 // The overlay animation address: a built-in animation, or for "自定义" the
 // address typed into 自定义动画 (nothing while it is empty or the hint).
-std::string overlayAddress(const Window& w) {
+std::string overlayAddress(Window& w) {
     const std::string& choice = w.text("加入动画组合框");
-    if (choice != "自定义") return overlayAnimationTable().lookup(choice);
+    if (choice != "自定义") return mapChoice(w, "加入动画组合框", overlayAnimationTable());
     const std::string& custom = w.text("自定义动画");
     return custom == kCustomAnimationHint ? std::string() : custom;
 }
@@ -145,10 +145,10 @@ std::optional<Template> build(Window& w, const Engine& e) {
     // Choices.
     int count = slideCount(w);
     d.set("自动轮播组合框", mapChoice(w, "自动轮播组合框", autoplayTable()));
-    d.set("箭头显隐组合框", showHideTable().at(w.current("箭头显隐组合框")));
-    d.set("导行显隐组合框", showHideTable().at(w.current("导行显隐组合框")));
-    d.set("动画效果", carouselEffectTable().lookup(w.text("动画效果组合框")));
-    d.set("切换效果", easingTable().lookup(w.text("切换效果组合框")));
+    d.set("箭头显隐组合框", mapChoice(w, "箭头显隐组合框", showHideTable()));
+    d.set("导行显隐组合框", mapChoice(w, "导行显隐组合框", showHideTable()));
+    d.set("动画效果", mapChoice(w, "动画效果组合框", carouselEffectTable()));
+    d.set("切换效果", mapChoice(w, "切换效果组合框", easingTable()));
     // Colour defaults, the gap value, the overlay animation.
     for (const Picker& p : s.pickers) applyColourDefault(w, p);
     std::string gap = gapValue(w);

@@ -148,8 +148,7 @@ Form form() {
     f.group("颜色设置");
     const std::pair<const char*, const char*> colours[] = {{"边框颜色", "fe5571"}, {"标题颜色", "fe5571"}, {"背景颜色", "ffffff"}};
     for (size_t i = 0; i < 3; ++i) {
-        f.edit(std::string(colours[i].first) + "编辑框", colours[i].first, colours[i].second);
-        f.colourPicker("颜色选择器" + std::to_string(i + 1), "", Colour{}).sameRow = true;
+        hexColourField(f, std::string(colours[i].first) + "编辑框", "颜色选择器" + std::to_string(i + 1), colours[i].first, colours[i].second);
     }
 
     f.group("图片（尺寸：610*423px）");

@@ -76,7 +76,7 @@ Form form() {
     auto number = [](int n) { return "0" + std::to_string(n); };
     f.page("生成代码");
     f.group("图片（713*333px）");
-    pictures().declare(f, samplePictures("effects-accordion", 4, 713, 333), number);
+    pictures().declare(f, samplePictures("effects-accordion", 4, 825, 400), number);
     f.group("链接");
     links().declare(f, {}, number);
     f.group("卡盘标题");

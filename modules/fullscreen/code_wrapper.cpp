@@ -22,8 +22,8 @@ constexpr const char* kTemplate = R"(<div class="vostrazhuli" style="height:整�
 )";
 
 std::optional<Template> build(Window& w) {
-    gapHeight(w.text("上间距组合框"), w.text("上间距编辑框"), kept(w, "top gap"));
-    gapHeight(w.text("下间距组合框"), w.text("下间距编辑框"), kept(w, "bottom gap"));
+    keptGap(w, "上间距组合框", "上间距编辑框", "top gap");
+    keptGap(w, "下间距组合框", "下间距编辑框", "bottom gap");
     std::string attachment = w.checked("固定背景选择框") ? "fixed" : "scroll";
     std::string background = w.checked("启用选择框") ? w.text("背景图编辑框") : "";
     const std::string& height = w.text("模块高编辑框");
@@ -51,12 +51,12 @@ Form form() {
     f.number("模块高编辑框", "X", "600").sameRow = true;
     f.combo("上间距组合框", "上间距", "10px", gaps);
     for (const char* name : {"上间距编辑框", "上间距标签"}) {
-        auto& c = std::string(name) == "上间距标签" ? f.label(name, "px") : f.edit(name, "");
+        auto& c = std::string(name) == "上间距标签" ? f.label(name, "px") : f.number(name, "");
         c.hidden = c.sameRow = true;
     }
     f.combo("下间距组合框", "下间距", "10px", gaps);
     for (const char* name : {"下间距编辑框", "下间距标签"}) {
-        auto& c = std::string(name) == "下间距标签" ? f.label(name, "px") : f.edit(name, "");
+        auto& c = std::string(name) == "下间距标签" ? f.label(name, "px") : f.number(name, "");
         c.hidden = c.sameRow = true;
     }
     f.group("背景图片");

@@ -74,11 +74,11 @@ constexpr const char* kSevenCopy =
 
 std::optional<Template> buildSeven(Window& w) {
     // The background: a picture, or the picker's colour; another text keeps
-    // the previous background of the run.
+    // the previous background of the run (the colour before the first).
     std::string& background = kept(w, "background");
     const std::string& kind = w.text("背景组合框");
     if (kind == "背景图片") background = "url(" + w.text("背景图片编辑框") + ")";
-    else if (kind == "背景色") background = "rgb(" + rgbColour(w, "颜色选择器1", "236,236,236") + ")";
+    else if (kind == "背景色" || background.empty()) background = "rgb(" + rgbColour(w, "颜色选择器1", "236,236,236") + ")";
 
     // The strip spans the page (1920 px) or, with wider pictures, all seven.
     double pictureWidth = textToNumber(w.text("图片宽编辑框"));

@@ -21,15 +21,9 @@ constexpr const char* kTemplate = R"(<div class="qvdx" style="height:下间距px
 </div>
 )";
 
-// The gap of a combo box with its custom box: the combo's text (unit
-// included) unless the third item "自定义" is current.
-std::string gap(Window& w, const std::string& combo, const std::string& custom) {
-    return w.current(combo) != 2 ? w.text(combo) : w.text(custom);
-}
-
 std::optional<Template> build(Window& w) {
-    std::string top = gap(w, "上间距组合框", "上间距自定义");
-    std::string bottom = gap(w, "下间距组合框", "下间距自定义");
+    std::string top = gapLength(w, "上间距组合框", "上间距自定义", "top gap");
+    std::string bottom = gapLength(w, "下间距组合框", "下间距自定义", "bottom gap");
     std::string height = numberToText(textToNumber(w.text("图片高度编辑框")) + textToNumber(bottom));
     std::string offset = numberToText(textToNumber(w.text("图片宽度编辑框")) / 2);
     Template t(kTemplate);
@@ -55,10 +49,10 @@ Form form() {
     height.sameRow = true;
     f.combo("上间距组合框", "上间距", "-10px", gaps);
     auto& top = f.edit("上间距自定义", "", "-");
-    top.hidden = top.sameRow = true;
+    top.hidden = top.sameRow = top.number = true;
     f.combo("下间距组合框", "下间距", "-10px", gaps);
     auto& bottom = f.edit("下间距自定义", "", "-");
-    bottom.hidden = bottom.sameRow = true;
+    bottom.hidden = bottom.sameRow = bottom.number = true;
     f.group("输入");
     f.edit("图片编辑框", "图片", kSamplePoster);
     f.edit("链接编辑框", "链接");

@@ -141,8 +141,7 @@ Form form() {
     const char* labels[] = {"标题颜色", "价格颜色", "外框颜色", "内框颜色"};
     int i = 0;
     for (const auto& [box, picker] : kColourBoxes) {
-        f.edit(box, labels[i++], "C0C0C0");
-        f.colourPicker(picker, "", Colour{0xC0, 0xC0, 0xC0}).sameRow = true;
+        hexColourField(f, box, picker, labels[i++], "C0C0C0");
     }
     f.group("全屏设置");
     f.edit("背景图片编辑框", "背景图片", samplePicture("showcase-background", 1920, 600));

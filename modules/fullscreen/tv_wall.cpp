@@ -36,7 +36,7 @@ constexpr const char* kTemplate = R"(<div class="vostrazhuli" style="height:模�
 <table class="footer-more-trigger" background="电视框" width="1200" height="385" border="0" cellpadding="0" cellspacing="0" style="left:360px;top:50px;width:1200px;height:385px;">
 <tr>
 <td valign="top">
-<div class="footer-more-trigger" style="left:285px;top:11px;width:630px;height:365px;overflow:hidden;">
+<div class="footer-more-trigger" style="left:285px;top:11px;width:630px;height:365px;overflow:hidden;padding:0;border:none;">
 <ul class="fenrik-3d-1" style="width:630px;height:365px;margin:0;padding:0;list-style:none;">
 屏幕图片
 </ul>

@@ -24,20 +24,10 @@ constexpr const char* kTemplate = R"(<div style="height:模块高度px;" data-ti
 </div>
 )";
 
-// Gaps by item position; the presets carry their unit so browsers honour
-// them. An unmatched position keeps the previous gap.
-void mapGap(Window& w, const std::string& combo, const std::string& custom, const std::string& keptName) {
-    switch (w.current(combo)) {
-    case 0: kept(w, keptName) = "-10px"; break;
-    case 1: kept(w, keptName) = "-20px"; break;
-    case 2: kept(w, keptName) = w.text(custom); break;
-    default: break;
-    }
-}
-
 std::optional<Template> build(Window& w) {
-    mapGap(w, "上间距组合框", "上间距编辑框", "top gap");
-    mapGap(w, "下间距组合框", "下间距编辑框", "bottom gap");
+    // The presets carry their unit so browsers honour them.
+    gapLength(w, "上间距组合框", "上间距编辑框", "top gap");
+    gapLength(w, "下间距组合框", "下间距编辑框", "bottom gap");
     const std::string& width = w.text("图片宽编辑框");
     const std::string& height = w.text("图片高编辑框");
     std::string moduleHeight = numberToText(textToNumber(height) + textToNumber(kept(w, "bottom gap")));
@@ -67,10 +57,10 @@ Form form() {
     height.sameRow = true;
     f.combo("上间距组合框", "上间距", "-10px", gaps);
     auto& top = f.edit("上间距编辑框", "");
-    top.hidden = top.sameRow = true;
+    top.hidden = top.sameRow = top.number = true;
     f.combo("下间距组合框", "下间距", "-10px", gaps);
     auto& bottom = f.edit("下间距编辑框", "");
-    bottom.hidden = bottom.sameRow = true;
+    bottom.hidden = bottom.sameRow = bottom.number = true;
     f.group("视频设置（必须是淘宝站内视频，且视频为swf格式）");
     f.edit("视频地址编辑框", "视频地址", kSampleVideo);
     f.edit("背景图片编辑框", "背景图片", kSampleBackground);

@@ -197,6 +197,20 @@ Form form() {
 void openColourChart(Window& w) { w.program().openExternal(pathText(w.program().filesDir() / kColourChartPage)); }
 
 void wire(Window& w) {
+    // Not the settings store: each page reads and writes its own section.
+    Output colourPage;
+    colourPage.build = buildColourSheet;
+    colourPage.hasPreview = false;
+    keepOwnSettings(w, colourPage, "自定义导航条", keysNamedAfterBoxes(kColourBoxes));
+    wireOutput(w, std::move(colourPage));
+
+    auto picturePage = std::make_shared<Output>();
+    picturePage->build = buildPictureSheet;
+    picturePage->hasPreview = false;
+    keepOwnSettings(w, *picturePage, "自定义导航条B", keysNamedAfterBoxes(pictureKeyOrder()));
+    w.onClick(std::string(kGenerateButton) + "B", [picturePage](Window& win) { generate(win, *picturePage); });
+    w.addFormSave([picturePage](Window& win) { picturePage->save(win); });
+    // After the settings are read, so that the swatches show the saved colours.
     wireHexPickers(w, {{"颜色选择器q1", "导航背景颜色"},
                        {"颜色选择器q2", "导航文字颜色"},
                        {"颜色选择器q3", "导航分隔竖线颜色"},
@@ -219,19 +233,6 @@ void wire(Window& w) {
                        {"颜色选择器B2", "所有分类文字颜色B"},
                        {"颜色选择器B3", "一级下拉菜单文字颜色B"},
                        {"颜色选择器B4", "二级下拉菜单文字颜色B"}});
-
-    // Not the settings store: each page reads and writes its own section.
-    Output colourPage;
-    colourPage.build = buildColourSheet;
-    colourPage.hasPreview = false;
-    keepOwnSettings(w, colourPage, "自定义导航条", keysNamedAfterBoxes(kColourBoxes));
-    wireOutput(w, std::move(colourPage));
-
-    auto picturePage = std::make_shared<Output>();
-    picturePage->build = buildPictureSheet;
-    picturePage->hasPreview = false;
-    keepOwnSettings(w, *picturePage, "自定义导航条B", keysNamedAfterBoxes(pictureKeyOrder()));
-    w.onClick(std::string(kGenerateButton) + "B", [picturePage](Window& win) { generate(win, *picturePage); });
 
     w.onClick("清空全部", [](Window& win) { clearAddresses(win, kColourBoxes); });
     w.onClick("清空全部B", [](Window& win) {

@@ -42,12 +42,9 @@ Form form() {
     Form f("滚动文字公告", "滚动文字公告（Quorvel）");
     f.page("代码生成");
     f.group("公告设置");
-    f.edit("边框颜色编辑框", "边线颜色", "505050");
-    f.colourPicker("颜色选择器1", "", Colour{0x50, 0x50, 0x50}).sameRow = true;
-    f.edit("标题颜色编辑框", "标题颜色", "363636");
-    f.colourPicker("颜色选择器2", "", Colour{0x36, 0x36, 0x36}).sameRow = true;
-    f.edit("公告颜色编辑框", "公告颜色", "808080");
-    f.colourPicker("颜色选择器3", "", Colour{0x80, 0x80, 0x80}).sameRow = true;
+    hexColourField(f, "边框颜色编辑框", "颜色选择器1", "边线颜色", "505050");
+    hexColourField(f, "标题颜色编辑框", "颜色选择器2", "标题颜色", "363636");
+    hexColourField(f, "公告颜色编辑框", "颜色选择器3", "公告颜色", "808080");
     f.number("滚动速度编辑框", "滚动速度", "2");
     f.edit("标题内容编辑框", "标题内容", "店铺最新公告：");
     f.radio("封闭样式单选框", "封闭样式");

@@ -85,11 +85,9 @@ std::optional<Template> build(Window& w) {
 
 Form form() {
     Form f("客服中心", "客服中心（Quorvel）");
-    const Colour white{255, 255, 255};
     int picker = 0;
     auto colourBox = [&](const char* name, const char* label, const char* text) {
-        f.edit(name, label, text);
-        f.colourPicker("颜色选择器" + std::to_string(++picker), "", white).sameRow = true;
+        hexColourField(f, name, "颜色选择器" + std::to_string(++picker), label, text);
     };
     f.group("全局设置 ");
     colourBox("外框颜色", "外框颜色", "e1e1e1");

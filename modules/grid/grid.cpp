@@ -2,6 +2,7 @@
 
 #include "core/choices.hpp"
 #include "core/colour.hpp"
+#include "core/handlers.hpp"
 #include "core/text.hpp"
 
 namespace qv {
@@ -30,8 +31,7 @@ FillStep linkOpen() {
 
 void declareHexColours(Form& f, const std::vector<HexColour>& colours) {
     for (const HexColour& c : colours) {
-        f.edit(c.box, c.label, c.text);
-        f.colourPicker(c.picker, "", c.initial).sameRow = true;
+        hexColourField(f, c.box, c.picker, c.label, c.text);
     }
 }
 

@@ -249,7 +249,8 @@ Form allForm() {
     shows::hexField(f, kAllColours()[0], "文字颜色", "fc1818");
     f.group("输出");
     f.check("启用边框选择框", "启用边框");
-    f.edit("边框颜色编辑框", "边框颜色", "fc1818").hidden = true;
+    ControlDecl& border = f.edit("边框颜色编辑框", "边框颜色", "fc1818");
+    border.hidden = border.hex = true;
     auto& picker = f.colourPicker("颜色选择器1", "", *parseColour("fc1818"));
     picker.sameRow = picker.hidden = true;
     f.number("上间距编辑框", "上间距", "0").unit = "px";

@@ -30,4 +30,4 @@ export QUORVEL_BIN_DIR="$bin"
 
 # One browser per test file; files run one after another on small machines.
 exec node --test --test-reporter=spec --test-concurrency=1 "$@" \
-  pages.test.js widgets.test.js windows.test.js time.test.js
+  pages.test.js widgets.test.js windows.test.js time.test.js serve.test.js

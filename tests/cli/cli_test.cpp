@@ -51,7 +51,7 @@ TEST_F(Cli, ListAndControls) {
     EXPECT_EQ(controls.status, 0);
     EXPECT_EQ(controls.out.find("图片宽度编辑框\tnumber\t1920\t\tvisible\n"), 0u) << controls.out;
     EXPECT_NE(controls.out.find("上间距组合框\tcombo\t-10px\t-10px|-20px|自定义\tvisible\n"), std::string::npos);
-    EXPECT_NE(controls.out.find("上间距自定义\tedit\t-\t\thidden\n"), std::string::npos);
+    EXPECT_NE(controls.out.find("上间距自定义\tnumber\t-\t\thidden\n"), std::string::npos);
     EXPECT_NE(controls.out.find("启用\tcheck\t假\t\tvisible\n"), std::string::npos);
 }
 
@@ -64,7 +64,7 @@ TEST_F(Cli, GenerateActsAsAUser) {
     EXPECT_FALSE(std::filesystem::exists(settingsFilePath(temp.dir()))) << "no --settings: nothing written";
 
     CliRun again = run({"run", "全屏海报", "上间距组合框=自定义", "click:生成并复制", "--print", "上间距自定义", "--print", "messages"});
-    EXPECT_EQ(again.out, "-\n代码生成并复制成功\n");
+    EXPECT_EQ(again.out, "-\n这些框需要数字：上间距\n") << "the custom gap's hint is no number";
 }
 
 TEST_F(Cli, ValuesFromFilesAndGbkOutput) {
@@ -183,7 +183,7 @@ TEST_F(Cli, InvalidUtf8IsMendedOnceSoCodeAndSettingsAgree) {
 }
 
 TEST_F(Cli, NumbersOutOfRangeNeverGiveInfinity) {
-    for (const std::string& width : std::vector<std::string>{"1" + std::string(400, '0'), "-1e999", "0." + std::string(400, '0') + "1"}) {
+    for (const std::string& width : std::vector<std::string>{"1" + std::string(400, '0'), "-1" + std::string(999, '0'), "0." + std::string(400, '0') + "1"}) {
         CliRun r = run({"generate", "全屏海报", "图片宽度编辑框=" + width});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out.find("inf"), std::string::npos) << width;

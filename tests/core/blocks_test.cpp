@@ -257,9 +257,17 @@ TEST(OwnSettings, BoxesRoundTripUnderTheirOwnKeys) {
 }
 
 TEST(NumberBoxes, WhatCountsAsANumber) {
-    for (const char* text : {"", "0", "1920", " 500 ", "-10", "+2.5", ".5", "5.", "1e3", "1E-2", "１９２０"})
+    for (const char* text : {"", "0", "1920", " 500 ", "-10", "+2.5", ".5", "5.", "10px", " -5 PX ", "１９２０", "１２ｐｘ"})
         EXPECT_TRUE(isNumberText(text)) << text;
-    for (const char* text : {"abc", "10px", "-", ".", "1e", "1,5", "2 3", "0x10", "五"}) EXPECT_FALSE(isNumberText(text)) << text;
+    for (const char* text : {"abc", "px", "-", ".", "1e3", "1,5", "2 3", "0x10", "五", "1.2.3", "5pxpx", "--5"})
+        EXPECT_FALSE(isNumberText(text)) << text;
+    // What generation uses: the plain number.
+    const std::pair<const char*, const char*> plain[] = {
+        {"500px", "500"}, {" +2.5 ", "2.5"}, {".5", "0.5"}, {"5.", "5"}, {"07", "07"}, {"-0.50", "-0.50"}, {"　１９２０ｐｘ", "1920"}, {"", ""}};
+    for (const auto& [text, expected] : plain) EXPECT_EQ(plainNumber(text).value_or("?"), expected) << text;
+    const std::pair<const char*, const char*> colours[] = {{"#ff0000", "ff0000"}, {" F00 ", "F00"}, {"abc123", "abc123"}, {"", ""}};
+    for (const auto& [text, expected] : colours) EXPECT_EQ(plainHexColour(text).value_or("?"), expected) << text;
+    for (const char* text : {"##ff0000", "#ff00", "red", "ff00zz", "#", "ff0000 x"}) EXPECT_FALSE(plainHexColour(text)) << text;
 
     Form f("数", "数（Quorvel）");
     f.number("宽编辑框", "宽", "950");

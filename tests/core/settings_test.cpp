@@ -51,7 +51,7 @@ TEST(Settings, ReopeningRestoresValuesWithoutEvents) {
     }
     Window& w = temp.open("全屏代码生成");
     EXPECT_EQ(w.text("自定义代码编辑框"), "<p>line 1</p>\r\n<p>  line 2 = [x] </p>\n");
-    EXPECT_EQ(w.text("上间距编辑框"), "  15 ");
+    EXPECT_EQ(w.text("上间距编辑框"), "15") << "a number box's text is made plain by the generation";
     EXPECT_EQ(w.text("上间距组合框"), "自定义");
     EXPECT_EQ(w.current("上间距组合框"), 2) << "restored text selects its item";
     EXPECT_EQ(w.text("下间距组合框"), "typed text");

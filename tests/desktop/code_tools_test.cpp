@@ -88,17 +88,19 @@ void CodeToolsTest::previewerSavesThroughTheDialog() {
     auto save = [&] { QTest::mouseClick(widget<QPushButton>(window, "保存代码"), Qt::LeftButton); };
 
     // A name without an extension gets ".txt".
-    QString title, filters;
+    QString title, filters, proposed;
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         title = dialog->windowTitle();
         filters = dialog->nameFilters().join(QStringLiteral(";;"));
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) proposed = name->text();
         typeFileName(dialog, folder, QStringLiteral("code"));
     });
     save();
     QCOMPARE(title, QStringLiteral("特效代码"));
-    QCOMPARE(filters, QStringLiteral("文本文件(*.txt)"));
+    QCOMPARE(filters, QStringLiteral("文本文件(*.txt);;网页文件 (*.html *.htm)"));
+    QCOMPARE(proposed, QStringLiteral("特效代码.txt"));
     QCOMPARE(readFileBytes(file).value_or("?"), utf8ToGbk("<p>特效代码</p>\r\n<p>二</p>"));
 
     // Replacing a file is asked first: "No" keeps it, "Yes" replaces it.

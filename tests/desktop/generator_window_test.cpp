@@ -380,7 +380,7 @@ void GeneratorWindowTest::numberBoxesAndTextColour() {
     auto* address = widget<QLineEdit>(window, "地址编辑框");
 
     // Typed or set by code, a number box that holds no number is marked and says why.
-    for (const char* text : {"12px", "abc"}) {
+    for (const char* text : {"12pt", "abc"}) {
         width->clear();
         QTest::keyClicks(width, text);
         QVERIFY2(width->styleSheet().contains("border"), text);
@@ -392,9 +392,9 @@ void GeneratorWindowTest::numberBoxesAndTextColour() {
     model.setText("地址编辑框", "abc");
     QVERIFY(address->styleSheet().isEmpty());
 
-    // Generation still reads the text by the number rules.
+    // A number with its unit is a number.
     model.setText("宽度编辑框", "12px");
-    QVERIFY(width->styleSheet().contains("border"));
+    QVERIFY(width->styleSheet().isEmpty());
 
     model.setTextColour("地址编辑框", Colour{0, 0, 255});
     QVERIFY(address->styleSheet().contains("color:#0000FF"));

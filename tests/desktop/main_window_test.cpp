@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -170,13 +171,20 @@ void MainWindowTest::resetSettingsButton() {
     QVERIFY(std::filesystem::exists(settingsFilePath(desktop.dir())));
 
     MainWindow* main = desktop.app().showMainWindow();
+    whenModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
     main->pages()->widget(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton))->click();
     QVERIFY(!std::filesystem::exists(settingsFilePath(desktop.dir())));
     QCOMPARE(desktop.fakes().messages.back(), std::string("初始化软件成功"));
-    QCOMPARE(width->text(), QStringLiteral("555"));  // an open window keeps its values
+    QCOMPARE(width->text(), QStringLiteral("555"));  // an open window keeps its values, which closing saves
 
-    window->close();
+    desktop.startAgain();
+    window = desktop.app().openGenerator(kTestWindow);
+    QCOMPARE(widget<QLineEdit>(window, "宽度编辑框")->text(), QStringLiteral("555"));
+    desktop.app().generator(kTestWindow)->close();
     settle();
+    desktop.app().showMainWindow();
+    whenModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
+    desktop.app().mainWindow()->pages()->widget(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton))->click();
     window = desktop.app().openGenerator(kTestWindow);
     QCOMPARE(widget<QLineEdit>(window, "宽度编辑框")->text(), QStringLiteral("100"));
 }
@@ -213,10 +221,18 @@ void MainWindowTest::programEndsWithItsLastWindow() {
     GeneratorWindow* poster = desktop.app().openGenerator("全屏海报");
     GeneratorWindow* wrapper = desktop.app().openGenerator("全屏代码生成");
 
+    // Closed while generator windows are open, the main window hides; the
+    // menu of the tray brings it back.
     QTest::mouseClick(main->findChild<QToolButton*>(QStringLiteral("超级按钮2")), Qt::LeftButton);
     settle();
-    QVERIFY(!desktop.app().mainWindow());
+    QCOMPARE(desktop.app().mainWindow(), main);
+    QVERIFY(main->isHidden());
     QCOMPARE(done.count(), 0);
+    main->menu()->findChild<QAction*>(QStringLiteral("打开软件"))->trigger();
+    QVERIFY(main->isVisible());
+    main->close();
+    settle();
+    QVERIFY(main->isHidden());
 
     // The generator windows keep working without the main window.
     QTest::mouseClick(widget<QPushButton>(poster, "生成并复制"), Qt::LeftButton);

@@ -14,17 +14,23 @@
 
 namespace qv::test {
 
-Desktop::Desktop(const Registry& registry, Faked faked) {
+Desktop::Desktop(const Registry& registry, Faked faked) : registry_(&registry) {
     std::filesystem::create_directories(dir() / "files");
-    Services overrides;
-    if (faked.clipboard) overrides.clipboard = &fakes_;
-    if (faked.messages) overrides.messages = &fakes_;
-    if (faked.shell) overrides.shell = &fakes_;
-    if (faked.saveDialog) overrides.saveDialog = &fakes_;
-    app_ = std::make_unique<DesktopApp>(dir(), registry, overrides);
+    if (faked.clipboard) overrides_.clipboard = &fakes_;
+    if (faked.messages) overrides_.messages = &fakes_;
+    if (faked.shell) overrides_.shell = &fakes_;
+    if (faked.saveDialog) overrides_.saveDialog = &fakes_;
+    startAgain();
 }
 
-Desktop::~Desktop() {
+void Desktop::startAgain() {
+    endProgram();
+    app_ = std::make_unique<DesktopApp>(dir(), *registry_, overrides_);
+}
+
+Desktop::~Desktop() { endProgram(); }
+
+void Desktop::endProgram() {
     app_.reset();
     settle();
 }

@@ -35,12 +35,19 @@ public:
     FakeServices& fakes() { return fakes_; }
     DesktopApp& app() { return *app_; }
     Program& program() { return app_->program(); }
+    // Ends the program (its windows close as at quitting); the folder stays
+    // until the Desktop goes.
+    void endProgram();
+    // Starts the program again on the same folder.
+    void startAgain();
     // Writes a page into files/ (stored as GBK).
     void writePage(const std::string& name, const std::string& utf8Text);
 
 private:
     QTemporaryDir dir_;
     FakeServices fakes_;
+    const Registry* registry_;
+    Services overrides_;
     std::unique_ptr<DesktopApp> app_;
 };
 

@@ -52,7 +52,9 @@ TEST(FullscreenFamily, DerivedNumbers) {
         {"十图全屏跑马灯", {}, {"style=\"height:390px;\"", "width:2560px;", "left:-805px;", "width:260px;", "width:2860px;", "left:-1236.5px;"}},
         {"十图全屏跑马灯", {{"单选框4", "真"}}, {"width:1440px;", "left:-245px;"}},
         {"十图全屏跑马灯", {{"图片宽编辑框", "300"}}, {"width:310px;", "width:3410px;"}},
-        {"立体电视墙", {}, {"style=\"height:550px;z-index:20;\"", "'easing': 'easeOutStrong','interval':4,'duration':0.5"}},
+        // the centre picture's window has none of the shop class's padding and border: it shows one whole picture
+        {"立体电视墙", {}, {"style=\"height:550px;z-index:20;\"", "'easing': 'easeOutStrong','interval':4,'duration':0.5",
+                           "width:630px;height:365px;overflow:hidden;padding:0;border:none;"}},
         {"立体电视墙", {{"缝隙高度组合框", "20px"}}, {"style=\"height:540px;"}},
         {"立体电视墙", {{"缝隙高度组合框", "自定义"}, {"缝隙高度编辑框", "35"}}, {"style=\"height:525px;"}},
         {"八图交错联动", {}, {"style=\"height:490px;\"", "left:-485px;", "top:199px;left:405px;", "top:199px;left:1461px;", "padding-top:100px;", "rgb(0,0,0)", "'easing':'easeBothStrong'"}},

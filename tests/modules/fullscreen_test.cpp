@@ -37,8 +37,9 @@ TEST(Poster, InputsAndHandlers) {
         {{{"图片宽度编辑框", "1921"}}, {}, {"left:-960.5px;", "width:1921px;"}},
         {{}, {"固定"}, {"no-repeat fixed center top"}},
         {{}, {"固定", "固定"}, {"no-repeat scroll center top"}},
-        {{{"图片高度编辑框", "１０００"}}, {}, {"height:990px\"", "height:１０００px;"}},
-        {{{"图片高度编辑框", "abc"}}, {}, {"height:-10px\"", "height:abcpx;"}},
+        // a number box's text is made plain: full-width digits and a unit
+        {{{"图片高度编辑框", "１０００"}}, {}, {"height:990px\"", "height:1000px;"}},
+        {{{"图片高度编辑框", " 800px"}}, {}, {"height:790px\"", "height:800px;"}},
         // user values are inserted as they stand, never rewritten by later fills
         {{{"链接编辑框", "https://x/图片?链接=是否固定"}}, {}, {"href=\"https://x/图片?链接=是否固定\""}},
         {{{"背景图片编辑框", "图片宽度.jpg"}}, {"启用"}, {"url(图片宽度.jpg)"}},
@@ -206,6 +207,8 @@ TEST(Pipeline, StateRecordOutlivesTheWindow) {
     EXPECT_TRUE(has(generate(again), "no-repeat fixed center top")) << "the attachment word is kept by the program";
 }
 
+// Any text gives code, or a refusal that names the number and colour boxes
+// that cannot take it; never a fault.
 TEST(BadInput, AnyTextGivesAResult) {
     const std::vector<std::string> texts{"", "abc", "１２３", "😀🎉", std::string("\x01\x02\x7f\0z", 5), "\xFF\xFE broken",
                                          "<script>alert(1)</script>", "-1e308", "1e999"};
@@ -222,7 +225,8 @@ TEST(BadInput, AnyTextGivesAResult) {
             }
             if (!w.has("生成并复制")) continue;
             w.userClick("生成并复制");
-            EXPECT_FALSE(temp.fakes().clipboardTexts.empty()) << def->form.caption();
+            bool refused = !temp.fakes().messages.empty() && temp.fakes().messages.back().rfind("这些框需要", 0) == 0;
+            EXPECT_TRUE(!temp.fakes().clipboardTexts.empty() || refused) << def->form.caption();
         }
     }
 }

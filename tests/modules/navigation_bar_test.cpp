@@ -255,14 +255,16 @@ TEST(NavigationBar, EmptyPicturesGiveEmptyUrls) {
     EXPECT_EQ(rule[".skin-box-bd .menu-list .menu .link .title"]["color"], "#ffffff");
 }
 
-// Values that hold other boxes' words stand as typed.
+// Values that hold other boxes' words stand as typed; colour boxes that
+// hold words are refused by their labels.
 TEST(NavigationBar, TypedWordsAreNotFilledAgain) {
     TempProgram temp(false);
     Window& w = temp.open(kCaption);
-    std::string sheet = generate(w, {{"鼠标移至导航背景颜色", "导航背景颜色"}, {"导航背景颜色", "字体"}});
-    auto rule = rules(sheet);
-    EXPECT_EQ(rule[".skin-box-bd .menu-list .menu .link:hover"]["background"], "#导航背景颜色");
-    EXPECT_EQ(rule[".skin-box-bd"]["background"], "#字体");
+    act(w, {{"鼠标移至导航背景颜色", "导航背景颜色"}, {"导航背景颜色", "字体"}});
+    w.userClick(kGenerateButton);
+    EXPECT_EQ(temp.fakes().messages.back(), "这些框需要颜色（三位或六位十六进制，如 FF0000）：导航背景颜色、鼠标移至，导航背景颜色");
+    EXPECT_TRUE(w.state().result.empty());
+    act(w, {{"鼠标移至导航背景颜色", "0099ff"}, {"导航背景颜色", "3f7fce"}});
     w.userType("导行背景图", "鼠标移至导行背景图.png");
     w.userClick("生成并复制B");
     EXPECT_EQ(rules(w.state().result)[".skin-box-bd"]["background"], "url(鼠标移至导行背景图.png)");
@@ -278,7 +280,7 @@ TEST(NavigationBar, OwnSectionsOnePageAtATime) {
         generate(w, {{"导航背景颜色", "111111"}, {"鼠标移至二级下拉菜单文字颜色", "#222222"}, {"字体样式组合框", "粗体"},
                      {"字体组合框", "宋体"}, {"导行背景图", "unsaved.png"}});
         EXPECT_EQ(store.read("自定义导航条", "导航背景颜色", "?"), "111111");
-        EXPECT_EQ(store.read("自定义导航条", "鼠标移至二级下拉菜单文字颜色", "?"), "#222222");
+        EXPECT_EQ(store.read("自定义导航条", "鼠标移至二级下拉菜单文字颜色", "?"), "222222") << "the \"#\" is dropped";
         EXPECT_EQ(store.read("自定义导航条", "所有分类背景颜色", "?"), "0060C0");
         EXPECT_EQ(store.read("自定义导航条B", "导行背景图", "?"), "?") << "the picture page is not saved";
         EXPECT_EQ(store.read(kCaption, "编辑框1", "?"), "?");
@@ -295,7 +297,7 @@ TEST(NavigationBar, OwnSectionsOnePageAtATime) {
     }
     Window& w = temp.open(kCaption);
     EXPECT_EQ(w.text("导航背景颜色"), "111111");
-    EXPECT_EQ(w.text("鼠标移至二级下拉菜单文字颜色"), "#222222");
+    EXPECT_EQ(w.text("鼠标移至二级下拉菜单文字颜色"), "222222");
     EXPECT_EQ(w.text("导航文字颜色"), "ffffff");
     EXPECT_EQ(w.text("导行背景图"), "nav.png");
     EXPECT_EQ(w.text("二级下拉菜单文字颜色B"), "444444");

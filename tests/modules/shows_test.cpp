@@ -35,7 +35,7 @@ TEST(SevenPictures, SmallHeightSetsLargeHeightWithTheGapAndDrivesTheLayout) {
     } cases[] = {
         {"310", "630", "286"},
         {"300", "610", "276"},
-        {"abc", "10", "-24"},
+        {"", "10", "-24"},  // an empty box reads as 0
     };
     for (const char* caption : {kSeven, kSevenAdvanced}) {
         for (const auto& c : cases) {
@@ -505,7 +505,7 @@ std::string chinese(int n) {
 TEST(ItemShows, TenItemCaptionsPagesAndArrows) {
     struct Case {
         std::string height, offset;
-    } cases[] = {{"460", "400"}, {"300", "240"}, {"高", "-60"}};
+    } cases[] = {{"460", "400"}, {"300", "240"}, {"0", "-60"}};
     for (const auto& c : cases) {
         TempProgram temp(false);
         Window& w = temp.open("十图宝贝秀");

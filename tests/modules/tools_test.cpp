@@ -35,10 +35,10 @@ TEST(GapRemover, HeightAndGapByChoice) {
         {2, "", "25", "500", "height:475px;", "top: -25px;"},
         {0, "", "", "500", "height:480px;", "top: -20px;"},
         {1, "", "", "1000", "height:990px;", "top: -10px;"},
-        {2, "", "", "500", "height:500px;", "top: -px;"},        // custom box left empty
-        {-1, "15px", "", "500", "height:500px;", "top: -px;"},   // a text that is no item gives no gap
+        {2, "", "", "500", "height:500px;", "top: -0px;"},       // custom box left empty: no gap
+        {-1, "15px", "", "500", "height:490px;", "top: -10px;"}, // a text that is no item: the default item's gap
         {2, "", "7.5", "500", "height:492.5px;", "top: -7.5px;"},
-        {-1, "", "", "abc", "height:-10px;", "top: -10px;"},
+        {-1, "", "", "800px", "height:790px;", "top: -10px;"},   // the unit is dropped
     };
     for (const auto& c : cases) {
         TempProgram temp(false);

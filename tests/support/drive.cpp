@@ -50,7 +50,9 @@ void changeEveryControl(Window& w) {
         const Control c = w.controls()[i];  // a copy: acting runs the window's handlers
         if (!c.enabled) continue;
         const std::string& name = c.decl->name;
-        if (c.decl->kind == Kind::Edit) act(w, name, c.decl->number ? std::to_string(7 + n++ % 5) : "值" + std::to_string(n++) + "图片2");
+        if (c.decl->kind == Kind::Edit && c.decl->number) act(w, name, std::to_string(7 + n++ % 5));
+        else if (c.decl->kind == Kind::Edit && c.decl->hex) act(w, name, "a1b2c" + std::to_string(n++ % 10));
+        else if (c.decl->kind == Kind::Edit) act(w, name, "值" + std::to_string(n++) + "图片2");
         else if (c.decl->kind == Kind::Combo && !c.items.empty()) act(w, name, c.items.back());
     }
 }

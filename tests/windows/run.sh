@@ -4,7 +4,8 @@
 # quorvel-cli.exe against the Linux quorvel-cli: the same output, settings
 # file and exit status for the same commands, Chinese names and values in
 # the arguments, a program folder with a Chinese name, values read with
-# @FILE, and two processes saving at once.
+# @FILE, and two processes saving at once; then the browser face served by
+# quorvel-cli.exe, driven by the Linux chromium (tests/windows/face.mjs).
 #
 #   tests/windows/run.sh [WINDOWS_BUILD_DIR] [LINUX_BIN_DIR]
 # (defaults build/windows and build/dev/bin; both built beforehand).
@@ -21,14 +22,18 @@ export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 mkdir -p "$WINEPREFIX"
 scratch="$(mktemp -d)"
 server_pid=""
+face_pid=""
 cleanup() {
   [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+  [[ -n "$face_pid" ]] && kill "$face_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 wineserver -p 2>/dev/null || true  # already running: kept
-wine "$win_bin/quorvel-cli.exe" list >/dev/null 2>&1 || true  # makes the prefix
+# A new prefix is made without questions: no Mono or Gecko installers.
+[[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1 || true
+wine "$win_bin/quorvel-cli.exe" list >/dev/null 2>&1 || true
 
 failures=0
 fail() { echo "windows: FAILED: $*" >&2; failures=$((failures + 1)); }
@@ -109,6 +114,35 @@ for round in 1 2 3; do
   [[ "$got" == "$((1000 + round))http://shop.test/$round.jpg" ]] || fail "concurrent saves, round $round: read back \"$got\""
 done
 pass "concurrent saves"
+
+# The browser face of the Windows build, in the Linux chromium.
+if [[ ! -d tests/browser/node_modules/playwright-core ]]; then
+  (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error) || true
+fi
+if [[ -x /usr/bin/chromium && -d tests/browser/node_modules/playwright-core ]]; then
+  face_dir="$scratch/face/浏览器 界面"
+  mkdir -p "$face_dir"
+  cp -r "$win_bin/files" "$face_dir/"
+  wine "$win_bin/quorvel-cli.exe" serve --dir "$(winpath "$face_dir")" >"$scratch/face.out" 2>"$scratch/face.err" &
+  face_pid=$!
+  for _ in $(seq 300); do
+    [[ -s "$scratch/face.out" ]] && break
+    sleep 0.1
+  done
+  address="$(head -n 1 "$scratch/face.out" | tr -d '\r')"
+  if [[ -z "$address" ]]; then
+    fail "browser face: quorvel-cli.exe serve printed no address ($(head -c 300 "$scratch/face.err"))"
+  elif timeout 120 node tests/windows/face.mjs "$address"; then
+    pass "browser face served under Wine, in chromium"
+  else
+    fail "browser face served under Wine"
+  fi
+  kill "$face_pid" 2>/dev/null || true
+  wait "$face_pid" 2>/dev/null || true
+  face_pid=""
+else
+  fail "browser face: chromium or tests/browser/node_modules missing (bash tests/browser/run.sh installs them)"
+fi
 
 if ((failures)); then
   echo "windows: $failures check(s) failed" >&2
