@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "core/files.hpp"
 #include "core/registry.hpp"
@@ -138,7 +139,9 @@ std::vector<EveryWindowCase> everyWindowCases() {
         bool hasDefaults = false, hasChanged = false;
         for (const auto& c : kCases) {
             if (caption != c.caption) continue;
-            (c.actions.empty() ? hasDefaults : hasChanged) = true;
+            // "-default" cases may type what a window has no default for.
+            const bool defaults = std::string_view(c.file).ends_with("-default");
+            (defaults ? hasDefaults : hasChanged) = true;
         }
         TempProgram p(false);
         if (!p.open(caption).has(kGenerateButton)) continue;
