@@ -125,7 +125,7 @@ if [[ -x /usr/bin/chromium && -d tests/browser/node_modules/playwright-core ]]; 
   cp -r "$win_bin/files" "$face_dir/"
   wine "$win_bin/quorvel-cli.exe" serve --dir "$(winpath "$face_dir")" >"$scratch/face.out" 2>"$scratch/face.err" &
   face_pid=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     [[ -s "$scratch/face.out" ]] && break
     sleep 0.1
   done
