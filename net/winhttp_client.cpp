@@ -93,12 +93,17 @@ private:
         return r;
     }
 
+    // WSAETIMEDOUT: Wine's WinHTTP passes the socket's own time-out on
+    // instead of ERROR_WINHTTP_TIMEOUT.
+    static constexpr DWORD kSocketTimedOut = 10060;
+
     // The failure of the WinHTTP call that just failed.
     static HttpResult systemFailure() {
         DWORD code = GetLastError();
         std::string detail = "WinHTTP error " + std::to_string(code);
         switch (code) {
-        case ERROR_WINHTTP_TIMEOUT: return failure(HttpResult::TimedOut, detail);
+        case ERROR_WINHTTP_TIMEOUT:
+        case kSocketTimedOut: return failure(HttpResult::TimedOut, detail);
         case ERROR_WINHTTP_CANNOT_CONNECT: return failure(HttpResult::Refused, detail);
         case ERROR_WINHTTP_NAME_NOT_RESOLVED: return failure(HttpResult::NoSuchHost, detail);
         default: return failure(HttpResult::NetworkError, detail);
