@@ -234,10 +234,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             for (const auto& def : registry.all()) print(out, def->form.caption() + "\t" + def->form.title() + "\n");
             return 0;
         }
-        if (!registry.find(o.caption)) {
-            std::vector<std::string> captions;
-            for (const auto& def : registry.all()) captions.push_back(def->form.caption());
-            throw UsageError("unknown window \"" + o.caption + "\"; windows: " + join(captions, ", "));
+        if (!registry.contains(o.caption)) {
+            throw UsageError("unknown window \"" + o.caption + "\"; windows: " + join(registry.captions(), ", "));
         }
         TerminalServices terminal;
         terminal.reallyOpen = o.open;

@@ -48,22 +48,39 @@ bool saveForm(Window& window) {
     return outcome.saved;
 }
 
+namespace {
+// The text between the two boxes of a "宽 X 高" row: no name for a box.
+bool separatorLabel(const std::string& label) { return label == "x" || label == "X" || label == "×" || label == "*"; }
+
+// The box's name without its kind ("背景图高" for "背景图高编辑框"); empty
+// when that leaves no name ("编辑框1").
+std::string nameWithoutKind(const std::string& box) {
+    const std::string suffix = "编辑框";
+    if (box.size() > suffix.size() && box.compare(box.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return box.substr(0, box.size() - suffix.size());
+    return {};
+}
+}  // namespace
+
 std::string boxLabel(const Window& window, const std::string& box) {
     const auto& controls = window.controls();
     for (size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].decl->name != box) continue;
+        // The second box of a "宽 X 高" row is named by its own name, which
+        // says which of the two it is.
+        if (separatorLabel(controls[i].decl->label)) {
+            if (std::string named = nameWithoutKind(box); !named.empty()) return named;
+        }
         // A box without a label of its own is named by the control that
         // starts its row ("缝隙高度" for the custom gap box).
         for (size_t j = i + 1; j-- > 0;) {
             const ControlDecl& d = *controls[j].decl;
-            if (!d.label.empty() && d.kind != Kind::Button) return d.label;
+            if (!d.label.empty() && !separatorLabel(d.label) && d.kind != Kind::Button) return d.label;
             if (!d.sameRow) break;
         }
         break;
     }
-    const std::string suffix = "编辑框";
-    if (box.size() > suffix.size() && box.compare(box.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return box.substr(0, box.size() - suffix.size());
+    if (std::string named = nameWithoutKind(box); !named.empty()) return named;
     return box;
 }
 

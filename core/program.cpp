@@ -13,7 +13,7 @@ namespace qv {
 
 Program::Program(std::filesystem::path dir, Services services, const Registry& registry, bool settingsEnabled)
     : dir_(std::move(dir)), services_(services), registry_(registry), settings_(settingsFilePath(dir_), settingsEnabled) {
-    for (const auto& def : registry_.all()) states_[def->form.caption()];
+    for (const std::string& caption : registry_.captions()) states_[caption];
 }
 
 Program::~Program() = default;

@@ -83,7 +83,7 @@ GeneratorWindow* DesktopApp::openGenerator(const std::string& caption) {
         open->bringForward();
         return open;
     }
-    if (!program_->registry().find(caption)) return nullptr;
+    if (!program_->registry().contains(caption)) return nullptr;
     lastWindowTold_ = false;
     GeneratorWindow* window = nullptr;
     try {

@@ -1,6 +1,9 @@
 // quorvel: the desktop program.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,7 +20,8 @@ namespace {
 
 // Hidden aids for development, not settings of the program:
 // QUORVEL_SCREENSHOT_DIR=DIR saves pictures of the main window (four of its
-// pages) and of three generator windows into DIR and ends;
+// pages), of three generator windows and of a refusal's message box over
+// its window (the whole screen) into DIR and ends;
 // QUORVEL_QUIT_WHEN_SHOWN=1 ends as soon as the main window is on the
 // screen (start-up measurements).
 void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
@@ -37,13 +41,31 @@ void takeScreenshots(qv::DesktopApp& app, const QString& dir) {
         qv::GeneratorWindow* poster = app.openGenerator("全屏海报");
         qv::GeneratorWindow* previewer = app.openGenerator("代码预览器");
         qv::GeneratorWindow* carousel = app.openGenerator("标题导行");
-        QTimer::singleShot(400, &app, [poster, previewer, carousel, save] {
+        QTimer::singleShot(400, &app, [poster, previewer, carousel, save, dir] {
             save(poster, QStringLiteral("generator.png"));
             save(previewer, QStringLiteral("previewer.png"));
             save(carousel, QStringLiteral("carousel.png"));
-            // exit, not quit: quit asks the windows to close, and the main
-            // window only hides while generator windows are open
-            QCoreApplication::exit(0);
+            // A refusal: the message box over its window, the whole screen.
+            previewer->close();
+            carousel->close();
+            poster->raise();
+            poster->activateWindow();
+            QTimer::singleShot(400, poster, [poster, dir] {
+                QTimer::singleShot(600, poster, [dir] {
+                    if (QScreen* screen = QGuiApplication::primaryScreen())
+                        screen->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("message.png")));
+                    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+                    // exit, not quit: quit asks the windows to close, and the main
+                    // window only hides while generator windows are open
+                    QCoreApplication::exit(0);
+                });
+                if (auto* height = poster->findChild<QLineEdit*>(QStringLiteral("图片高度编辑框"))) {
+                    height->selectAll();  // typed over, as a user would
+                    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("abc"));
+                    QCoreApplication::sendEvent(height, &typed);
+                }
+                if (auto* generate = poster->findChild<QPushButton*>(QStringLiteral("生成并复制"))) generate->click();
+            });
         });
     });
 }

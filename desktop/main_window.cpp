@@ -131,15 +131,14 @@ MainWindow::MainWindow(DesktopApp& app) : QWidget(nullptr), app_(app) {
     pages_->setDocumentMode(true);
     pages_->tabBar()->hide();  // pages are switched by the section and category buttons only
     pages_->setGeometry(kColumnWidth, kHeaderHeight + kCategoryHeight, kPagesWidth, kPagesHeight);
+    // A page's tiles and pictures are made when it is first shown: a start
+    // shows one page, not ten.
     const auto& titles = pageTitles();
     for (int page = 0; page < kPageCount; ++page) {
-        QWidget* widget = nullptr;
-        if (page < 5) widget = cataloguePageWidget(page);
-        else if (page == kLinkPage) widget = linkPageWidget();
-        else if (page == kHelpPage) widget = helpPageWidget();
-        else if (page == kDevPage) widget = devPageWidget();
-        else widget = new QWidget;
-        pages_->addTab(widget, qs(titles[static_cast<size_t>(page)]));
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        pages_->addTab(holder, qs(titles[static_cast<size_t>(page)]));
     }
 
     // Search results take the place of the pages while the search box holds a text.
@@ -245,7 +244,7 @@ QWidget* MainWindow::buildHeader() {
 // keys, opened with Enter or Space.
 QToolButton* MainWindow::catalogueTile(const CatalogueButton& entry, int page, QWidget* parent) {
     auto* button = tileButton(qs(entry.text), cataloguePicture(entry.picture, qs(entry.badge), page, 56), 100, 56, parent);
-    bool built = app_.program().registry().find(entry.caption) != nullptr;
+    bool built = app_.program().registry().contains(entry.caption);
     button->setEnabled(built);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setToolTip(built ? QStringLiteral("打开“%1”").arg(qs(entry.caption)) : QString::fromUtf8(kComingTip));
@@ -314,6 +313,19 @@ void MainWindow::search(const QString& text) {
     grid->setColumnStretch(6, 1);
     pages_->hide();
     results_->show();
+}
+
+QWidget* MainWindow::page(int index) {
+    QWidget* holder = pages_->widget(index);
+    if (!holder || !holder->layout() || holder->layout()->count() > 0) return holder;
+    QWidget* content = nullptr;
+    if (index < 5) content = cataloguePageWidget(index);
+    else if (index == kLinkPage) content = linkPageWidget();
+    else if (index == kHelpPage) content = helpPageWidget();
+    else if (index == kDevPage) content = devPageWidget();
+    else content = new QWidget;
+    holder->layout()->addWidget(content);
+    return holder;
 }
 
 QWidget* MainWindow::cataloguePageWidget(int page) {
@@ -435,6 +447,7 @@ void MainWindow::showNavigation() {
     pages_->show();
     for (size_t i = 0; i < sections_.size(); ++i) sections_[i]->setChecked(static_cast<int>(i) == navigation_.section);
     for (size_t i = 0; i < categories_.size(); ++i) categories_[i]->setChecked(static_cast<int>(i) == navigation_.category);
+    page(navigation_.page);
     pages_->setCurrentIndex(navigation_.page);
 }
 

@@ -26,6 +26,8 @@ public:
     ~MainWindow() override;
 
     QTabWidget* pages() const { return pages_; }
+    // The page at index of pages(), its content made on first use.
+    QWidget* page(int index);
     QPushButton* sectionButton(int index) const { return sections_.at(static_cast<size_t>(index)); }
     QPushButton* categoryButton(int index) const { return categories_.at(static_cast<size_t>(index)); }
     const Navigation& navigation() const { return navigation_; }

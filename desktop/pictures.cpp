@@ -2,10 +2,14 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include <algorithm>
+#include <map>
 
 namespace qv {
 namespace {
@@ -359,11 +363,35 @@ QPixmap programPixmap(int size) {
     return pixmap;
 }
 
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 32, 48, 64, 128}) icon.addPixmap(programPixmap(size));
-    return icon;
-}
+namespace {
+
+// The program's icon, drawn at the size asked for when it is asked for: a
+// start draws the one or two sizes the window system shows.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        int side = std::max(1, std::min(size.width(), size.height()));
+        auto found = drawn_.find(side);
+        if (found == drawn_.end()) found = drawn_.emplace(side, programPixmap(side)).first;
+        return found->second;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 22, 32, 48, 64, 128}) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+private:
+    std::map<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 QPixmap cataloguePicture(Picture picture, const QString& badge, int page, int size) {
     QPixmap pixmap = canvas(size);

@@ -2,7 +2,8 @@
 # Starts the desktop program under Xvfb and saves pictures of the main
 # window (main.png, and its pages main-links.png, main-help.png,
 # main-tools.png), the full-screen poster window (generator.png), the code
-# previewer (previewer.png) and the title carousel (carousel.png) into
+# previewer (previewer.png), the title carousel (carousel.png) and a
+# refusal's message box over the poster window (message.png) into
 # OUTDIR. Builds first when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."

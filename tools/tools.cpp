@@ -14,10 +14,10 @@ void wireCodeCleaner(Window& w, Build build) {
 }
 
 void registerToolWindows(Registry& registry) {
-    registry.add(codePreviewerWindow());
-    registry.add(gapRemoverWindow());
-    registry.add(hotspotRemoverWindow());
-    registry.add(shopCollectorWindow());
+    registry.add("代码预览器", codePreviewerWindow);
+    registry.add("模块缝隙消除器", gapRemoverWindow);
+    registry.add("热点边框消除器", hotspotRemoverWindow);
+    registry.add("旺铺信息采集", shopCollectorWindow);
 }
 
 }  // namespace qv

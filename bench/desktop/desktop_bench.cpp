@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     // The window with the most controls, whatever family it is.
     const qv::WindowDef* largest = nullptr;
     for (const auto& def : all)
-        if (!largest || def->form.controls().size() > largest->form.controls().size()) largest = def.get();
+        if (!largest || def->form.controls().size() > largest->form.controls().size()) largest = def;
     if (largest && largest->form.caption() != captions[0] && largest->form.caption() != captions[1]) captions.push_back(largest->form.caption());
     for (const auto& caption : captions)
         if (qv::windowRegistry().find(caption))

@@ -3,13 +3,13 @@
 namespace qv {
 
 void registerFurnitureWindows(Registry& registry) {
-    registry.add(noticeBarWindow());
-    registry.add(serviceCentreWindow());
-    registry.add(chatCodeWindow());
-    registry.add(navigationBarWindow());
-    registry.add(footerWindow());
-    registry.add(shopSignWindow());
-    registry.add(messageBoardWindow());
+    registry.add("滚动文字公告", noticeBarWindow);
+    registry.add("客服中心", serviceCentreWindow);
+    registry.add("旺旺代码生成", chatCodeWindow);
+    registry.add("T自定义导行条", navigationBarWindow);
+    registry.add("尾页模块", footerWindow);
+    registry.add("多功能店招", shopSignWindow);
+    registry.add("留言版", messageBoardWindow);
 }
 
 }  // namespace qv

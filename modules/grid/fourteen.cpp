@@ -54,7 +54,7 @@ std::string templateText() {
 }
 
 const std::vector<grid::HexColour>& colours() {
-    static const std::vector<grid::HexColour> value{{"边框颜色编辑框", "颜色选择器1", "边框颜色", "ffffff", Colour{255, 255, 255}}};
+    static const std::vector<grid::HexColour> value{{"边框颜色编辑框", "颜色选择器1", "边框颜色", "ffffff"}};
     return value;
 }
 

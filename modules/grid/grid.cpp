@@ -8,17 +8,17 @@
 namespace qv {
 
 void registerGridWindows(Registry& registry) {
-    registry.add(nineGridWindow());
-    registry.add(fourteenGridWindow());
-    registry.add(fourGridWindow());
-    registry.add(irregularGridWindow());
-    registry.add(animatedGridWindow());
-    registry.add(twoHoverWindow());
-    registry.add(threeHoverWindow());
-    registry.add(fourHoverWindow());
-    registry.add(fiveHoverWindow());
-    registry.add(sixHoverWindow());
-    registry.add(sixHoverGridWindow());
+    registry.add("九图静态格子", nineGridWindow);
+    registry.add("十四图静态格子", fourteenGridWindow);
+    registry.add("四图静态格子", fourGridWindow);
+    registry.add("三图不规则格子", irregularGridWindow);
+    registry.add("三图动感格子", animatedGridWindow);
+    registry.add("双图触控换图", twoHoverWindow);
+    registry.add("三图触控换图", threeHoverWindow);
+    registry.add("四图触控换图", fourHoverWindow);
+    registry.add("五图触控换图", fiveHoverWindow);
+    registry.add("六图触控换图", sixHoverWindow);
+    registry.add("六图触控格子", sixHoverGridWindow);
 }
 
 namespace grid {

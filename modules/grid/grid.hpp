@@ -53,7 +53,6 @@ struct HexColour {
     const char* picker;
     const char* label;
     const char* text;   // RRGGBB the form starts with
-    Colour initial;
 };
 void declareHexColours(Form& f, const std::vector<HexColour>& colours);
 void wireHexPickers(Window& w, const std::vector<HexColour>& colours);

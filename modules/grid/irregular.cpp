@@ -11,7 +11,7 @@ const grid::HoverRows& rows() {
     return value;
 }
 const std::vector<grid::HexColour>& colours() {
-    static const std::vector<grid::HexColour> value{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}}};
+    static const std::vector<grid::HexColour> value{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff"}};
     return value;
 }
 

@@ -28,14 +28,14 @@ const NumberedRows& priceRows() {
 }
 
 const std::vector<grid::HexColour>& backgroundColour() {
-    static const std::vector<grid::HexColour> value{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff", Colour{255, 255, 255}}};
+    static const std::vector<grid::HexColour> value{{"背景颜色编辑框", "颜色选择器1", "背景颜色", "ffffff"}};
     return value;
 }
 const std::vector<grid::HexColour>& textColours() {
     static const std::vector<grid::HexColour> value{
-    {"标题颜色编辑框", "颜色选择器3", "标题颜色", "666666", Colour{102, 102, 102}},
-    {"价格颜色编辑框", "颜色选择器4", "价格颜色", "000000", Colour{0, 0, 0}},
-    {"后辍颜色编辑框", "颜色选择器5", "后辍颜色", "333333", Colour{51, 51, 51}},
+    {"标题颜色编辑框", "颜色选择器3", "标题颜色", "666666"},
+    {"价格颜色编辑框", "颜色选择器4", "价格颜色", "000000"},
+    {"后辍颜色编辑框", "颜色选择器5", "后辍颜色", "333333"},
 };
     return value;
 }

@@ -9,11 +9,11 @@
 namespace qv {
 
 void registerTrayWindows(Registry& registry) {
-    registry.add(fourTrayWindow());
-    registry.add(overlayGridWindow());
-    registry.add(bottomTrayWindow());
-    registry.add(eightTrayWindow());
-    registry.add(framedTabsWindow());
+    registry.add("四图普通卡盘", fourTrayWindow);
+    registry.add("五图底部卡盘", overlayGridWindow);
+    registry.add("五图底部卡盘轮播", bottomTrayWindow);
+    registry.add("八图轮播卡盘", eightTrayWindow);
+    registry.add("八图立体轮播", framedTabsWindow);
 }
 
 namespace trays {

@@ -47,7 +47,7 @@ std::vector<const WindowDef*> generators() {
     std::vector<const WindowDef*> out;
     for (const auto& def : windowRegistry().all())
         for (const auto& c : def->form.controls())
-            if (c.kind == Kind::Button && c.name == kGenerateButton) out.push_back(def.get());
+            if (c.kind == Kind::Button && c.name == kGenerateButton) out.push_back(def);
     return out;
 }
 
@@ -83,7 +83,10 @@ TEST_F(EveryBox, NumberBoxesHoldingNoNumberRefuseWithTheirLabels) {
             EXPECT_TRUE(r.out.empty()) << where << ": nothing is printed";
             // (a window that looked a shop up says first what the lookup found)
             EXPECT_NE(r.err.find("这些框需要数字："), std::string::npos) << where << ": " << r.err;
-            EXPECT_NE(r.err.find(boxLabel(w, c.name)), std::string::npos) << where << ": " << r.err;
+            const std::string label = boxLabel(w, c.name);
+            EXPECT_NE(r.err.find(label), std::string::npos) << where << ": " << r.err;
+            // (the second box of a "宽 X 高" row is not named by the X between them)
+            EXPECT_TRUE(label != "x" && label != "X" && label != "×") << where;
         }
     }
     EXPECT_GT(boxes, 150u);

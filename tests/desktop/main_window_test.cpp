@@ -85,7 +85,7 @@ void MainWindowTest::catalogueButtons() {
 
     const int sizes[] = {18, 18, 18, 6, 6};
     for (int page = 0; page < 5; ++page) {
-        QWidget* widget = main->pages()->widget(page);
+        QWidget* widget = main->page(page);
         auto tiles = widget->findChildren<QToolButton*>();
         QCOMPARE(tiles.size(), sizes[page]);
         for (const CatalogueButton& entry : cataloguePage(page)) {
@@ -98,7 +98,7 @@ void MainWindowTest::catalogueButtons() {
         }
         QCOMPARE(widget->findChild<QLabel*>(QStringLiteral("更新说明")) != nullptr, page >= 3);
     }
-    QCOMPARE(main->pages()->widget(6)->findChildren<QToolButton*>().size(), 24);
+    QCOMPARE(main->page(6)->findChildren<QToolButton*>().size(), 24);
 
     // Every registered generator window has its button somewhere.
     for (const auto& def : windowRegistry().all()) {
@@ -110,15 +110,15 @@ void MainWindowTest::catalogueButtons() {
 
     // A catalogue button opens its window.
     QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("自定义辅助")), Qt::LeftButton);
-    QTest::mouseClick(main->pages()->widget(4)->findChild<QToolButton*>(QStringLiteral("模块缝隙消除器")), Qt::LeftButton);
+    QTest::mouseClick(main->page(4)->findChild<QToolButton*>(QStringLiteral("模块缝隙消除器")), Qt::LeftButton);
     QVERIFY(desktop.app().generator("模块缝隙消除器"));
 }
 
 void MainWindowTest::bothCodeWrapperButtonsOpenOneWindow() {
     Desktop desktop;
     MainWindow* main = desktop.app().showMainWindow();
-    auto* first = main->pages()->widget(0)->findChild<QToolButton*>(QStringLiteral("全屏代码生成"));
-    auto* second = main->pages()->widget(4)->findChild<QToolButton*>(QStringLiteral("全屏代码生成"));
+    auto* first = main->page(0)->findChild<QToolButton*>(QStringLiteral("全屏代码生成"));
+    auto* second = main->page(4)->findChild<QToolButton*>(QStringLiteral("全屏代码生成"));
     QVERIFY(first && second && first != second);
     first->click();
     GeneratorWindow* window = desktop.app().generator("全屏代码生成");
@@ -137,7 +137,7 @@ void MainWindowTest::linkAndTutorialButtons() {
     MainWindow* main = desktop.app().showMainWindow();
 
     const LinkButton& shopEditor = linkButtons().front();
-    main->pages()->widget(kLinkPage)->findChild<QToolButton*>(QString::fromStdString(shopEditor.text))->click();
+    main->page(kLinkPage)->findChild<QToolButton*>(QString::fromStdString(shopEditor.text))->click();
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls.last(), QUrl(QString::fromStdString(shopEditor.address)));
     for (const auto& link : linkButtons()) QVERIFY2(desktop.program().isSafeToOpen(link.address), link.address.c_str());
@@ -146,7 +146,7 @@ void MainWindowTest::linkAndTutorialButtons() {
     const HelpButton& help = decorationTutorials().front();
     auto page = desktop.dir() / "files" / "help" / pathFromText(help.page);
     desktop.writePage("help/" + help.page, "<html></html>");
-    main->pages()->widget(kHelpPage)->findChild<QPushButton*>(QString::fromStdString(help.text))->click();
+    main->page(kHelpPage)->findChild<QPushButton*>(QString::fromStdString(help.text))->click();
     QCOMPARE(recorder.urls.size(), 2);
     QCOMPARE(recorder.urls.last(), QUrl::fromLocalFile(QString::fromStdString(pathText(page))));
     QVERIFY(desktop.fakes().messages.empty());
@@ -154,7 +154,7 @@ void MainWindowTest::linkAndTutorialButtons() {
     // One that is not there is not opened.
     const HelpButton& missing = developmentTutorials().back();
     QVERIFY(missing.page != help.page);
-    main->pages()->widget(kDevPage)->findChild<QPushButton*>(QString::fromStdString(missing.text))->click();
+    main->page(kDevPage)->findChild<QPushButton*>(QString::fromStdString(missing.text))->click();
     QCOMPARE(recorder.urls.size(), 2);
     QCOMPARE(desktop.fakes().messages.size(), size_t(1));
 
@@ -172,7 +172,7 @@ void MainWindowTest::resetSettingsButton() {
 
     MainWindow* main = desktop.app().showMainWindow();
     whenModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
-    main->pages()->widget(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton))->click();
+    main->page(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton))->click();
     QVERIFY(!std::filesystem::exists(settingsFilePath(desktop.dir())));
     QCOMPARE(desktop.fakes().messages.back(), std::string("初始化软件成功"));
     QCOMPARE(width->text(), QStringLiteral("555"));  // an open window keeps its values, which closing saves
@@ -184,7 +184,7 @@ void MainWindowTest::resetSettingsButton() {
     settle();
     desktop.app().showMainWindow();
     whenModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
-    desktop.app().mainWindow()->pages()->widget(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton))->click();
+    desktop.app().mainWindow()->page(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton))->click();
     window = desktop.app().openGenerator(kTestWindow);
     QCOMPARE(widget<QLineEdit>(window, "宽度编辑框")->text(), QStringLiteral("100"));
 }

@@ -186,7 +186,8 @@ void WorkKeptTest::resetAsksFirst() {
     MainWindow* main = desktop.app().showMainWindow();
     SettingsStore store(settingsFilePath(desktop.dir()), true);
     QVERIFY(store.write("全屏海报", "编辑框1", "999"));
-    auto* reset = main->findChild<QPushButton*>(QString::fromUtf8(kResetButton));
+    auto* reset = main->page(kHelpPage)->findChild<QPushButton*>(QString::fromUtf8(kResetButton));
+    QVERIFY(reset);
     for (auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
         QString asked;
         whenModal([&, answer](QWidget* modal) {
@@ -288,7 +289,7 @@ void WorkKeptTest::aboutBox() {
         text = box->text();
         box->accept();
     });
-    main->findChild<QPushButton*>(QStringLiteral("关于本软件"))->click();
+    main->page(kHelpPage)->findChild<QPushButton*>(QStringLiteral("关于本软件"))->click();
     QVERIFY(text.contains(QString::fromUtf8(kVersionText)));
     QVERIFY(text.contains(QStringLiteral("配置.ini")));
     QVERIFY(text.contains(QStringLiteral("许可")));
