@@ -91,7 +91,10 @@ bool SettingsStore::update(const std::function<bool(ProfileFile&, std::string*)>
         if (!lock.lock(lockFile(), kLockWait, &why)) return false;
         ProfileFile profile;
         if (!ProfileFile::read(file_, profile, &why)) return false;
+        const std::string before = profile.bytes();
         if (!change(profile, &why)) return false;
+        // Nothing changed: the file is left as it is (no write, no wait for the disk).
+        if (!profile.convertedFromUtf8() && profile.bytes() == before) return true;
         removeLeftTemporaryFiles(file_);
         WriteOptions options;
         options.createFolder = true;

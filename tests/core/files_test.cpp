@@ -135,6 +135,29 @@ TEST(Settings, ANewFileIsPrivateAndAReadOnlyOneIsNotReplaced) {
     EXPECT_EQ(modeOf(temp.settingsFile()), 0400u);
 }
 
+// A save that changes nothing leaves the file alone (closing a window or
+// the program does not rewrite it); a change replaces it.
+TEST(Settings, ASaveThatChangesNothingLeavesTheFileAlone) {
+    TempProgram temp;
+    Window& w = temp.open("全屏海报");
+    w.userClick("生成并复制");
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(temp.settingsFile().c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const SettingsStore& store = temp.program().settings();
+    const auto saved = inode();
+    EXPECT_TRUE(store.saveWindow(w));
+    EXPECT_EQ(inode(), saved) << "the form as it was saved";
+    EXPECT_TRUE(store.write("全屏海报", "一个键", "1921"));
+    const auto changed = inode();
+    EXPECT_NE(changed, saved);
+    EXPECT_TRUE(store.write("全屏海报", "一个键", "1921"));
+    EXPECT_EQ(inode(), changed) << "the same value again";
+    EXPECT_EQ(store.read("全屏海报", "一个键", ""), "1921");
+}
+
 TEST(Settings, AFolderThatCannotBeWrittenIsToldAsSuch) {
     // No lock file yet and a folder the user may not write in: the reason is
     // the permission, not the missing lock file of the second try.
