@@ -1,7 +1,8 @@
 // Engine figures: filling large texts, a window's fill of many steps,
 // generating every window, the settings store's save and load of a
 // 30-control window, and generating and saving a window holding megabytes of
-// text outside GBK.
+// text outside GBK, and GBK conversion against the iconv converter it
+// replaced.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,10 +12,12 @@
 
 #include "core/fill.hpp"
 #include "core/form.hpp"
-#include "core/memory.hpp"
+#include "core/gbk.hpp"
+#include "core/platform.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 #include "core/window.hpp"
+#include "tests/support/gbk_iconv.hpp"
 
 namespace qv {
 namespace {
@@ -228,6 +231,33 @@ void BM_SaveLongText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
 }
 BENCHMARK(BM_SaveLongText)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// GBK conversion of 1 MB both ways, by the table-driven converter and by the
+// iconv converter it replaced (kept as the tests' reference): Arg 0 a page
+// of markup and Chinese text as the settings and preview pages hold, Arg 1
+// text outside GBK (rare ideographs and emoji, all four-byte forms).
+std::string gbkBenchText(int64_t kind) {
+    const std::string piece = kind == 0 ? "<div class=\"j1011\" style=\"width:1920px\">全屏海报，图片宽度与链接地址</div>\r\n"
+                                        : "\xE3\x90\x80\xF0\x9F\x98\x80\xE4\xB6\xB6\xF0\xA0\x80\x80";
+    std::string text;
+    while (text.size() < (size_t{1} << 20)) text += piece;
+    return text;
+}
+
+void convertGbk(benchmark::State& state, std::string (*convert)(std::string_view), bool decode) {
+    std::string text = gbkBenchText(state.range(0));
+    if (decode) text = utf8ToGbk(text);
+    for (auto _ : state) benchmark::DoNotOptimize(convert(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+void BM_GbkEncode(benchmark::State& state) { convertGbk(state, utf8ToGbk, false); }
+void BM_GbkDecode(benchmark::State& state) { convertGbk(state, gbkToUtf8, true); }
+void BM_GbkEncodeIconv(benchmark::State& state) { convertGbk(state, test::iconvUtf8ToGbk, false); }
+void BM_GbkDecodeIconv(benchmark::State& state) { convertGbk(state, test::iconvGbkToUtf8, true); }
+BENCHMARK(BM_GbkEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GbkDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GbkEncodeIconv)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GbkDecodeIconv)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv

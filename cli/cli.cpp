@@ -4,12 +4,6 @@
 #include <ostream>
 #include <stdexcept>
 
-#ifndef _WIN32
-#include <spawn.h>
-#include <sys/wait.h>
-extern char** environ;
-#endif
-
 #include "core/actions.hpp"
 #include "core/colour.hpp"
 #include "core/files.hpp"
@@ -18,6 +12,7 @@ extern char** environ;
 #include "core/interrupt.hpp"
 #include "core/later.hpp"
 #include "core/lookup.hpp"
+#include "core/platform.hpp"
 #include "core/program.hpp"
 #include "core/registry.hpp"
 #include "core/services.hpp"
@@ -58,16 +53,8 @@ struct TerminalServices : Clipboard, MessageBox, ShellOpen {
     bool open(const std::string& target) override {
         lastOpened = target;
         if (!reallyOpen) return true;
-#ifdef _WIN32
-        return false;
-#else
-        // xdg-open is handed the target as one argument; no shell is involved.
-        pid_t pid;
-        std::string program = "xdg-open";
-        std::vector<char*> argv{program.data(), const_cast<char*>(target.c_str()), nullptr};
-        openFailed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0;
+        openFailed = !openInDefaultProgram(target);
         return !openFailed;
-#endif
     }
 };
 
@@ -204,12 +191,12 @@ int serve(const Options& o, std::ostream& out, std::ostream& err, const std::fun
     catchInterrupts();
     ServeLoop loop;
     FaceServices face;
-    CurlHttpGet http;
+    std::unique_ptr<HttpGet> http = makeHttpClient();
     Services services;
     services.clipboard = &face;
     services.messages = &face;
     services.shell = &face;
-    services.http = &http;
+    services.http = http.get();
     services.later = &loop;
     Program program(o.dir, services, windowRegistry(), o.settings);
     ServeOptions options;
@@ -226,7 +213,7 @@ int serve(const Options& o, std::ostream& out, std::ostream& err, const std::fun
     if (o.open) {
         TerminalServices terminal;
         terminal.reallyOpen = true;
-        if (!terminal.open(server.address())) print(err, "quorvel-cli: no browser could be started (xdg-open)\n");
+        if (!terminal.open(server.address())) print(err, "quorvel-cli: no browser could be started\n");
     }
     loop.run([] { return !interrupted(); });
     server.stop();
@@ -256,8 +243,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         services.clipboard = &terminal;
         services.messages = &terminal;
         services.shell = &terminal;
-        CurlHttpGet http;
-        services.http = &http;
+        std::unique_ptr<HttpGet> http = makeHttpClient();
+        services.http = http.get();
         // Typing actions in a row are fast typing; work left waiting (a
         // shop-id lookup, the pause after typing) is done before a click and
         // before anything is printed.
@@ -337,7 +324,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             loop.runUntilIdle();
             if (terminal.lastOpened.empty()) return refuse();
             print(out, terminal.lastOpened + "\n");
-            if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started (xdg-open)\n");
+            if (terminal.openFailed) print(err, "quorvel-cli: the page was written but no browser could be started\n");
             return finish();
         }
         for (const auto& what : o.prints) {

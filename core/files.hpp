@@ -1,13 +1,18 @@
 #pragma once
 // Whole-file reads, atomic writes and the lock that processes sharing a file
-// hold while they change it.
+// hold while they change it. What the system does differently (opening,
+// replacing and locking files) is in the platform layer, core/platform_*.cpp,
+// which also defines readRegularFile and FileLock.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/platform.hpp"  // programFolder, as before
 
 namespace qv {
 
@@ -82,20 +87,13 @@ public:
     bool locked() const;
 
 private:
-#ifdef _WIN32
-    void* handle_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
+    // The open lock file: a file descriptor, or a HANDLE on Windows; -1
+    // while none is open.
+    std::intptr_t handle_ = -1;
 };
 
 // A path for display and for the command line's output (UTF-8).
 std::string pathText(const std::filesystem::path& path);
 std::filesystem::path pathFromText(const std::string& utf8);
 
-}  // namespace qv
-
-namespace qv {
-// The folder that holds the running program.
-std::filesystem::path programFolder();
 }  // namespace qv

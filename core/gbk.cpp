@@ -1,66 +1,37 @@
 #include "core/gbk.hpp"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <stdexcept>
+#include <memory>
 
 namespace qv {
 namespace {
 
-// glibc's "WCHAR_T" is its inner form (one 32-bit code point per
-// character), so each conversion below is a single step: a character the
-// target lacks stops iconv exactly there, at no cost to what came before.
-static_assert(sizeof(wchar_t) == 4, "code points are passed to iconv as 32-bit wchar_t");
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    iconv_t get() { return cd_; }
-
-private:
-    iconv_t cd_;
+// The converter is table-driven and the same on every system. The tables
+// (gbk_tables.inc, written by scripts/gbk-tables.py) hold what glibc's
+// converters do: a character is written in GBK where GBK has it and in its
+// GB18030 form otherwise, and bytes are read as GB18030.
+struct TwoByteBeyondBmp {
+    uint16_t code;
+    char32_t cp;
 };
-
-iconv_t toGbk() {
-    thread_local Converter c("GBK", "WCHAR_T");
-    return c.get();
-}
-iconv_t toGb18030() {
-    thread_local Converter c("GB18030", "WCHAR_T");
-    return c.get();
-}
-iconv_t fromGb18030() {
-    thread_local Converter c("WCHAR_T", "GB18030");
-    return c.get();
-}
+struct FourByteRun {  // four-byte indexes index.. read as cp..
+    uint32_t index;
+    uint16_t cp;
+    uint16_t length;
+};
+struct CodePointRun {  // characters cp.. are written as four-byte indexes index..
+    uint16_t cp;
+    uint16_t length;
+    uint32_t index;
+};
+struct EncodingException {  // cp is written as code (one byte below 0x100; 0: four bytes)
+    uint16_t cp;
+    uint16_t code;
+};
+#include "core/gbk_tables.inc"
 
 constexpr char32_t kReplacementChar = 0xFFFD;
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes the character at s[i]: its code point and its length. Anything
 // that is not well-formed UTF-8 (a stray byte, a cut sequence, an overlong
@@ -148,100 +119,78 @@ const PrivateUse* privateUseByTwoByte(unsigned char lead, unsigned char trail) {
     return nullptr;
 }
 
-// A character of the BMP that GBK lacks, in its GB18030 form.
-void appendOutsideGbk(std::string& out, char32_t cp) {
+constexpr int kTrails = 190;  // 40..7E and 80..FE
+
+int twoByteSlot(unsigned char lead, unsigned char trail) { return (lead - 0x81) * kTrails + (trail < 0x7F ? trail - 0x40 : trail - 0x41); }
+
+// The character of a two-byte code; U+FFFD for none.
+char32_t twoByteChar(unsigned char lead, unsigned char trail) {
+    uint16_t cp = kTwoByteChars[twoByteSlot(lead, trail)];
+    if (cp) return cp;
+    uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
+    for (const auto& b : kTwoByteBeyondBmp)
+        if (b.code == code) return b.cp;
+    return kReplacementChar;
+}
+
+// The character of a four-byte code of the BMP; U+FFFD for none.
+char32_t fourByteChar(uint32_t index) {
+    auto it = std::upper_bound(std::begin(kFourByteRuns), std::end(kFourByteRuns), index,
+                               [](uint32_t i, const FourByteRun& r) { return i < r.index; });
+    if (it == std::begin(kFourByteRuns)) return kReplacementChar;
+    --it;
+    return index - it->index < it->length ? static_cast<char32_t>(it->cp + (index - it->index)) : kReplacementChar;
+}
+
+// For every character of the BMP its one- or two-byte code, 0 where it is
+// written in four bytes: the first two-byte code that reads as it, but for
+// the exceptions. Built once from the reading table.
+class CodeTable {
+public:
+    CodeTable() : codes_(new uint16_t[0x10000]()) {
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F) continue;
+                uint16_t cp = kTwoByteChars[twoByteSlot(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
+                if (cp >= 0x80 && codes_[cp] == 0) codes_[cp] = static_cast<uint16_t>(lead << 8 | trail);
+            }
+        }
+        for (const auto& e : kEncodingExceptions) codes_[e.cp] = e.code;
+    }
+    uint16_t operator[](char32_t cp) const { return codes_[cp]; }
+
+private:
+    std::unique_ptr<uint16_t[]> codes_;
+};
+
+const CodeTable& codeTable() {
+    static const CodeTable table;
+    return table;
+}
+
+// A character of the BMP past ASCII, in GBK or its GB18030 form.
+void appendBmp(std::string& out, const CodeTable& codes, char32_t cp) {
+    if (uint16_t code = codes[cp]) {
+        if (code >= 0x100) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+        return;
+    }
     if (const PrivateUse* p = privateUseByCodePoint(cp)) {
         if (p->fourByteIndex) appendFourByte(out, p->fourByteIndex);
         else out += {static_cast<char>(p->lead), static_cast<char>(p->trail)};
         return;
     }
-    wchar_t in = static_cast<wchar_t>(cp);
-    char buffer[8];
-    char* src = reinterpret_cast<char*>(&in);
-    size_t srcLeft = sizeof in;
-    char* dst = buffer;
-    size_t dstLeft = sizeof buffer;
-    iconv_t cd = toGb18030();
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && dst != buffer) {
-        out.append(buffer, static_cast<size_t>(dst - buffer));
-    } else {
-        appendFourByte(out, 39417);  // U+FFFD; no character of the BMP gets here
+    auto it = std::upper_bound(std::begin(kCodePointRuns), std::end(kCodePointRuns), cp,
+                               [](char32_t c, const CodePointRun& r) { return c < r.cp; });
+    if (it != std::begin(kCodePointRuns)) {
+        --it;
+        if (cp - it->cp < it->length) {
+            appendFourByte(out, it->index + static_cast<uint32_t>(cp - it->cp));
+            return;
+        }
     }
+    appendFourByte(out, 39417);  // U+FFFD; no character of the BMP gets here
 }
-
-// Collects code points of the BMP and converts them to GBK in one iconv call
-// per batch; each character GBK lacks is written in its GB18030 form where
-// iconv stops, and the batch goes on behind it.
-class GbkWriter {
-public:
-    explicit GbkWriter(std::string& out) : out_(out) {}
-    void add(char32_t cp) {
-        batch_[count_++] = static_cast<wchar_t>(cp);
-        if (count_ == kBatch) flush();
-    }
-    bool empty() const { return count_ == 0; }
-    void flush() {
-        char* src = reinterpret_cast<char*>(batch_);
-        size_t srcLeft = count_ * sizeof(wchar_t);
-        count_ = 0;
-        iconv_t cd = toGbk();
-        while (srcLeft > 0) {
-            char buffer[kBatch * 2 + 16];
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-            out_.append(buffer, static_cast<size_t>(dst - buffer));
-            if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-            // EILSEQ: the character at src is not in GBK.
-            wchar_t cp;
-            std::memcpy(&cp, src, sizeof cp);
-            appendOutsideGbk(out_, static_cast<char32_t>(cp));
-            src += sizeof(wchar_t);
-            srcLeft -= sizeof(wchar_t);
-        }
-    }
-
-private:
-    static constexpr size_t kBatch = 4096;
-    std::string& out_;
-    wchar_t batch_[kBatch];
-    size_t count_ = 0;
-};
-
-// Collects whole GB18030 characters that glibc decodes and decodes them in
-// one iconv call per run.
-class Utf8Writer {
-public:
-    explicit Utf8Writer(std::string& out) : out_(out) {}
-    bool empty() const { return run_.empty(); }
-    void add(std::string_view bytes) { run_ = run_.empty() ? bytes : std::string_view(run_.data(), run_.size() + bytes.size()); }
-    void flush() {
-        char* src = const_cast<char*>(run_.data());
-        size_t srcLeft = run_.size();
-        run_ = {};
-        iconv_t cd = fromGb18030();
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        while (srcLeft > 0) {
-            wchar_t buffer[2048];
-            char* dst = reinterpret_cast<char*>(buffer);
-            size_t dstLeft = sizeof buffer;
-            size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-            size_t n = static_cast<size_t>(dst - reinterpret_cast<char*>(buffer)) / sizeof(wchar_t);
-            for (size_t k = 0; k < n; ++k) appendUtf8(out_, static_cast<char32_t>(buffer[k]));
-            if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-            // A code glibc does not know: one replacement for the character.
-            appendUtf8(out_, kReplacementChar);
-            size_t skip = gbkCharLength(std::string_view(src, srcLeft), 0);
-            src += skip;
-            srcLeft -= skip;
-        }
-    }
-
-private:
-    std::string& out_;
-    std::string_view run_;
-};
 
 bool isTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 bool isFourByteDigit(unsigned char c) { return c >= 0x30 && c <= 0x39; }
@@ -252,26 +201,19 @@ bool isFourByteLetter(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 std::string utf8ToGbk(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + utf8.size() / 8);
-    GbkWriter gbk(out);
+    const CodeTable& codes = codeTable();
     for (size_t i = 0; i < utf8.size();) {
         auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80 && gbk.empty()) {
+        if (c < 0x80) {
             out += static_cast<char>(c);
             ++i;
             continue;
         }
         char32_t cp;
         i += decodeUtf8(utf8, i, cp);
-        if (cp < 0x10000) {
-            gbk.add(cp);
-        } else {
-            // Past the BMP GB18030 counts straight on; glibc's GBK would drop
-            // the tag characters U+E0000..U+E007F without a word.
-            gbk.flush();
-            appendFourByte(out, kFourByteSupplementaryStart + static_cast<uint32_t>(cp - 0x10000));
-        }
+        if (cp < 0x10000) appendBmp(out, codes, cp);
+        else appendFourByte(out, kFourByteSupplementaryStart + static_cast<uint32_t>(cp - 0x10000));
     }
-    gbk.flush();
     return out;
 }
 
@@ -286,46 +228,57 @@ size_t gbkCharLength(std::string_view bytes, size_t i) {
 std::string gbkToUtf8(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size() + gbk.size() / 2);
-    Utf8Writer run(out);
-    auto special = [&](char32_t cp) {
-        if (!run.empty()) run.flush();
-        appendUtf8(out, cp);
-    };
     const auto* b = reinterpret_cast<const unsigned char*>(gbk.data());
     const size_t size = gbk.size();
     for (size_t i = 0; i < size;) {
         unsigned char c = b[i];
         if (c < 0x80) {
-            if (run.empty()) out += static_cast<char>(c);
-            else run.add(gbk.substr(i, 1));
+            out += static_cast<char>(c);
             ++i;
         } else if (c == 0x80) {
-            special(0x20AC);  // code page 936's one-byte euro sign
+            appendUtf8(out, 0x20AC);  // code page 936's one-byte euro sign
             ++i;
         } else if (c == 0xFF) {
-            special(kReplacementChar);
+            appendUtf8(out, kReplacementChar);
             ++i;
         } else if (i + 3 < size && isFourByteDigit(b[i + 1]) && isFourByteLetter(b[i + 2]) && isFourByteDigit(b[i + 3])) {
             uint32_t index = fourByteIndex(b + i);
-            if (const PrivateUse* p = privateUseByFourByte(index)) special(p->cp);
+            if (const PrivateUse* p = privateUseByFourByte(index)) appendUtf8(out, p->cp);
             else if (index >= kFourByteSupplementaryStart && index - kFourByteSupplementaryStart <= 0x10FFFF - 0x10000)
-                special(0x10000 + (index - kFourByteSupplementaryStart));
-            else if (index >= kFourByteBmpCount) special(kReplacementChar);
-            else run.add(gbk.substr(i, 4));
+                appendUtf8(out, 0x10000 + (index - kFourByteSupplementaryStart));
+            else if (index >= kFourByteBmpCount) appendUtf8(out, kReplacementChar);
+            else appendUtf8(out, fourByteChar(index));
             i += 4;
         } else if (i + 1 < size && isTrail(b[i + 1])) {
-            if (const PrivateUse* p = privateUseByTwoByte(c, b[i + 1])) special(p->cp);
-            else run.add(gbk.substr(i, 2));
+            if (const PrivateUse* p = privateUseByTwoByte(c, b[i + 1])) appendUtf8(out, p->cp);
+            else appendUtf8(out, twoByteChar(c, b[i + 1]));
             i += 2;
         } else {
             // A lead byte without its trail: replaced byte by byte so the
             // rest still reads.
-            special(kReplacementChar);
+            appendUtf8(out, kReplacementChar);
             ++i;
         }
     }
-    if (!run.empty()) run.flush();
     return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 std::string sanitizeUtf8(std::string_view s) {

@@ -16,6 +16,9 @@ std::string gbkToUtf8(std::string_view gbk);
 // Invalid UTF-8 sequences replaced by U+FFFD; valid text stays as it is.
 std::string sanitizeUtf8(std::string_view text);
 
+// Appends the UTF-8 form of a code point (U+0000..U+10FFFF).
+void appendUtf8(std::string& out, char32_t cp);
+
 // Length of the GBK/GB18030 character that starts at bytes[i] (1, 2 or 4).
 size_t gbkCharLength(std::string_view bytes, size_t i);
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "core/files.hpp"
-#include "core/memory.hpp"
+#include "core/platform.hpp"
 #include "core/registry.hpp"
 #include "desktop/desktop_app.hpp"
 #include "desktop/generator_window.hpp"

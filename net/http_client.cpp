@@ -102,4 +102,6 @@ HttpResult CurlHttpGet::get(const std::string& url) {
     return result;
 }
 
+std::unique_ptr<HttpGet> makeHttpClient(HttpLimits limits) { return std::make_unique<CurlHttpGet>(limits); }
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 // a bounded number of redirects, connect and total timeouts, and a cap on
 // the body counted while it arrives. A failure says what went wrong.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "core/services.hpp"
@@ -24,5 +25,8 @@ public:
 private:
     HttpLimits limits_;
 };
+
+// The HTTP client of this system: libcurl, or WinHTTP on Windows.
+std::unique_ptr<HttpGet> makeHttpClient(HttpLimits limits = {});
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "net/loaded_http.hpp"
 
-#include "core/shared_library.hpp"
+#include "core/platform.hpp"
 
 namespace qv {
 

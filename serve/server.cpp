@@ -1,7 +1,5 @@
 #include "serve/server.hpp"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +18,10 @@
 #include "core/text.hpp"
 #include "core/window.hpp"
 #include "serve/face.hpp"
+
+// Last: on Windows it brings in the system's headers, whose macros
+// (MessageBox and others) would otherwise rename the program's own names.
+#include <httplib.h>
 
 namespace qv {
 

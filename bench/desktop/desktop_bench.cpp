@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/files.hpp"
-#include "core/memory.hpp"
+#include "core/platform.hpp"
 #include "core/registry.hpp"
 #include "core/window.hpp"
 #include "desktop/desktop_app.hpp"

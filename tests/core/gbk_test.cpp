@@ -43,24 +43,6 @@ TEST(Gbk, BadBytesReadAsReplacementAndTheRestSurvives) {
     EXPECT_EQ(utf8ToGbk("x\xFFy"), "x" + utf8ToGbk("\xEF\xBF\xBD") + "y");
 }
 
-void appendUtf8(std::string& s, char32_t cp) {
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 TEST(Gbk, EveryScalarValueComesBack) {
     std::string all;
     for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {

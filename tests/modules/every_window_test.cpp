@@ -49,18 +49,7 @@ TEST_P(EveryWindow, DefaultsGiveWellFormedCode) {
 // keeps (its frame, its plan) holds nothing of an earlier generation. The
 // change types into every enabled box and chooses every combo's last item.
 TEST_P(EveryWindow, ASecondGenerationGivesWhatAFreshWindowGives) {
-    auto changeForm = [](Window& w) {
-        int n = 0;
-        for (size_t i = 0; i < w.controls().size(); ++i) {
-            const Control c = w.controls()[i];  // a copy: acting runs the window's handlers
-            if (!c.enabled) continue;
-            const std::string& name = c.decl->name;
-            if (c.decl->kind == Kind::Edit && c.decl->number) act(w, name, std::to_string(7 + n++ % 5));
-            else if (c.decl->kind == Kind::Edit && c.decl->hex) act(w, name, "a1b2c" + std::to_string(n++ % 10));
-            else if (c.decl->kind == Kind::Edit) act(w, name, "值" + std::to_string(n++) + "图片2");
-            else if (c.decl->kind == Kind::Combo && !c.items.empty()) act(w, name, c.items.back());
-        }
-    };
+    auto changeForm = changeEveryControl;
     TempProgram first(false);
     Window& again = first.open(GetParam());
     if (!again.has(kGenerateButton)) GTEST_SKIP() << "a tool without generation";

@@ -3,13 +3,22 @@
 // written by the windows before they moved onto the shared building blocks;
 // a change of any byte is a change of what shop owners paste.
 //
+// Every other generating window has its code kept too, under
+// golden/windows/ named by caption: its defaults and the form that
+// changeEveryControl gives it, wherever the cases above do not hold one.
+// The same files are compared by the Windows build, so the code is the
+// same byte for byte on every system.
+//
 // QUORVEL_UPDATE_GOLDEN=1 rewrites the files (then review the diff).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
+#include "core/files.hpp"
+#include "core/registry.hpp"
 #include "tests/support/drive.hpp"
 #include "tests/support/fakes.hpp"
 
@@ -81,25 +90,32 @@ const GoldenCase kCases[] = {
     {"message-board-default", "留言版", {{"店铺地址编辑框", "https://quorvel-sample.taobao.com"}}},
 };
 
-std::string goldenPath(const char* file) { return std::string(QUORVEL_TEST_SOURCE_DIR) + "/modules/golden/" + file + ".txt"; }
+std::filesystem::path goldenPath(const std::string& file) {
+    return pathFromText(std::string(QUORVEL_TEST_SOURCE_DIR) + "/modules/golden/" + file + ".txt");
+}
+
+// The code against its file, or the file rewritten with QUORVEL_UPDATE_GOLDEN=1.
+void expectGolden(const std::string& file, const std::string& code) {
+    ASSERT_FALSE(code.empty());
+    const char* update = std::getenv("QUORVEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::filesystem::create_directories(goldenPath(file).parent_path());
+        std::ofstream(goldenPath(file), std::ios::binary) << code;
+        GTEST_SKIP() << "rewrote " << file;
+    }
+    std::ifstream in(goldenPath(file), std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << pathText(goldenPath(file));
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(code, want.str()) << file;
+}
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, SameCodeAsBefore) {
     const GoldenCase& c = GetParam();
     TempProgram p;
-    std::string code = generate(p.open(c.caption), c.actions);
-    ASSERT_FALSE(code.empty());
-    const char* update = std::getenv("QUORVEL_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(goldenPath(c.file), std::ios::binary) << code;
-        GTEST_SKIP() << "rewrote " << c.file;
-    }
-    std::ifstream in(goldenPath(c.file), std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << goldenPath(c.file);
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(code, want.str()) << c.file;
+    expectGolden(c.file, generate(p.open(c.caption), c.actions));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Golden, ::testing::ValuesIn(kCases),
@@ -109,6 +125,52 @@ INSTANTIATE_TEST_SUITE_P(Windows, Golden, ::testing::ValuesIn(kCases),
                                  if (ch == '-') ch = '_';
                              return name;
                          });
+
+// A generating window's defaults or changed form that no case above holds.
+struct EveryWindowCase {
+    std::string caption;
+    bool changed;
+};
+
+std::vector<EveryWindowCase> everyWindowCases() {
+    std::vector<EveryWindowCase> out;
+    for (const auto& def : windowRegistry().all()) {
+        const std::string& caption = def->form.caption();
+        bool hasDefaults = false, hasChanged = false;
+        for (const auto& c : kCases) {
+            if (caption != c.caption) continue;
+            // "-default" cases may type what a window has no default for.
+            const bool defaults = std::string_view(c.file).ends_with("-default");
+            (defaults ? hasDefaults : hasChanged) = true;
+        }
+        TempProgram p(false);
+        if (!p.open(caption).has(kGenerateButton)) continue;
+        if (!hasDefaults) out.push_back({caption, false});
+        if (!hasChanged) out.push_back({caption, true});
+    }
+    return out;
+}
+
+// The countdowns' default end date is the first of next month, which moves
+// with the calendar; their defaults are kept with this date instead.
+const Actions kFixedEndDate{{"年份编辑框", "2030"}, {"月份编辑框", "01"}, {"日期编辑框", "01"}};
+
+class GoldenEveryWindow : public ::testing::TestWithParam<EveryWindowCase> {};
+
+TEST_P(GoldenEveryWindow, SameCodeAsBefore) {
+    const EveryWindowCase& c = GetParam();
+    TempProgram p;
+    Window& w = p.open(c.caption);
+    if (c.changed) changeEveryControl(w);
+    else
+        for (const auto& [box, value] : kFixedEndDate)
+            if (w.has(box)) act(w, box, value);
+    expectGolden("windows/" + c.caption + (c.changed ? "-changed" : "-default"), generate(w));
+}
+
+// Test names are ASCII: the case's position.
+INSTANTIATE_TEST_SUITE_P(Windows, GoldenEveryWindow, ::testing::ValuesIn(everyWindowCases()),
+                         [](const auto& info) { return "case" + std::to_string(info.index) + (info.param.changed ? "_changed" : "_default"); });
 
 }  // namespace
 }  // namespace qv::test

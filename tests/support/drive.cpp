@@ -44,4 +44,17 @@ std::string generate(Window& w, const Actions& actions) {
     return w.state().result;
 }
 
+void changeEveryControl(Window& w) {
+    int n = 0;
+    for (size_t i = 0; i < w.controls().size(); ++i) {
+        const Control c = w.controls()[i];  // a copy: acting runs the window's handlers
+        if (!c.enabled) continue;
+        const std::string& name = c.decl->name;
+        if (c.decl->kind == Kind::Edit && c.decl->number) act(w, name, std::to_string(7 + n++ % 5));
+        else if (c.decl->kind == Kind::Edit && c.decl->hex) act(w, name, "a1b2c" + std::to_string(n++ % 10));
+        else if (c.decl->kind == Kind::Edit) act(w, name, "值" + std::to_string(n++) + "图片2");
+        else if (c.decl->kind == Kind::Combo && !c.items.empty()) act(w, name, c.items.back());
+    }
+}
+
 }  // namespace qv::test

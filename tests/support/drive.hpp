@@ -21,4 +21,9 @@ void act(Window& w, const Actions& actions);
 // Acts, clicks "生成并复制" and returns the window's result text.
 std::string generate(Window& w, const Actions& actions = {});
 
+// A changed form for any window: types into every enabled box (a number
+// into number boxes, a text holding a template word into the others) and
+// chooses every combo's last item.
+void changeEveryControl(Window& w);
+
 }  // namespace qv::test
