@@ -68,8 +68,8 @@ bool isTemporaryFileOf(const std::filesystem::path& name, const std::filesystem:
 // target holds.
 void removeLeftTemporaryFiles(const std::filesystem::path& target);
 
-// An exclusive lock on a lock file, held until unlock or destruction: flock
-// on POSIX systems, LockFileEx on Windows. The system drops it when the
+// An exclusive lock on a lock file, held until unlock or destruction (each
+// system's own file lock, in the platform layer). The system drops it when the
 // process ends, however it ends. Locks taken through different FileLock
 // objects exclude each other, also inside one process.
 class FileLock {

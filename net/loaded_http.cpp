@@ -13,13 +13,7 @@ HttpGet* LoadedHttpGet::client() {
     std::lock_guard lock(mutex_);
     if (!tried_) {
         tried_ = true;
-        library_ = loadSharedLibrary(folder_ / moduleFileName(kHttpModule), &error_);
-        if (library_) {
-            using Factory = HttpGet* (*)();
-            auto make = reinterpret_cast<Factory>(library_->symbol(kHttpModuleFactory));
-            if (make) client_.reset(make());
-            else error_ = std::string("the HTTP module has no ") + kHttpModuleFactory;
-        }
+        open();
     }
     return client_.get();
 }

@@ -27,6 +27,10 @@ public:
 
 private:
     HttpGet* client();
+    // Makes the client, once, with the lock held: loads the module (Linux,
+    // loaded_http_module.cpp) or makes the system's client (Windows,
+    // loaded_http_windows.cpp); on failure error_ says why.
+    void open();
 
     std::filesystem::path folder_;
     mutable std::mutex mutex_;
